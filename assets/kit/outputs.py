@@ -1,0 +1,90 @@
+"""The kinds of file that a recipe can ask for. Paths are relative to the built assets folder."""
+
+import sqlite3
+import subprocess
+from contextlib import closing
+from dataclasses import dataclass
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parent.parent
+
+PLAYER_DATABASE = ("Database/scores.sqlite",)
+CATALOGUE_A = ("Database/scores-A.sqlite",)
+CATALOGUE_B = ("Database/scores-B.sqlite",)
+CATALOGUES = CATALOGUE_A + CATALOGUE_B
+
+
+def pipe(data, *commands):
+    """Feeds `data` through the commands in turn and returns what the last one prints."""
+    for command in commands:
+        data = subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True).stdout
+    return data
+
+
+@dataclass(frozen=True)
+class Output:
+    path: str
+
+    def fingerprint(self):
+        """Bytes that change whenever the file would."""
+        return repr(self).encode()
+
+
+@dataclass(frozen=True)
+class Picture(Output):
+    """An SVG document, rendered as PNG or JPEG according to the path."""
+
+    svg: str
+
+    def write(self, target):
+        commands = [["rsvg-convert"]]
+        if self.path.endswith(".jpg"):
+            commands += [["pngtopnm"], ["pnmtojpeg", "--quality=92", "--sample=1x1"]]
+        target.write_bytes(pipe(self.svg.encode(), *commands))
+
+
+@dataclass(frozen=True)
+class Text(Output):
+    text: str
+
+    def write(self, target):
+        target.write_text(self.text, encoding="utf-8")
+
+
+@dataclass(frozen=True)
+class Copy(Output):
+    source: Path
+
+    def fingerprint(self):
+        return self.source.read_bytes()
+
+    def write(self, target):
+        target.write_bytes(self.source.read_bytes())
+
+
+@dataclass(frozen=True)
+class Database(Output):
+    sql: str
+
+    def write(self, target):
+        with closing(sqlite3.connect(target)) as connection:
+            connection.executescript(f"BEGIN;\n{self.sql}\nCOMMIT;")
+
+
+@dataclass(frozen=True)
+class Rows:
+    """SQL that runs in each of `databases` once its tables exist."""
+
+    databases: tuple
+    sql: str
+
+
+def insert(table, rows):
+    """INSERT statements for `rows`, each a dict from column name to number or text."""
+
+    def literal(value):
+        return "'" + value.replace("'", "''") + "'" if isinstance(value, str) else str(value)
+
+    return "\n".join(
+        f"INSERT INTO {table} ({', '.join(row)}) VALUES ({', '.join(map(literal, row.values()))});" for row in rows
+    )
