@@ -17,7 +17,10 @@ CATALOGUES = CATALOGUE_A + CATALOGUE_B
 def pipe(data, *commands):
     """Feeds `data` through the commands in turn and returns what the last one prints."""
     for command in commands:
-        data = subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True).stdout
+        result = subprocess.run(command, input=data, capture_output=True)
+        if result.returncode != 0:
+            raise RuntimeError(f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}")
+        data = result.stdout
     return data
 
 
