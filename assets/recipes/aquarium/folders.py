@@ -1,0 +1,4 @@
+"""Where the aquarium's files go."""
+
+IMAGES = "Images/Vivarel"
+SOUNDS = "Sound/Vivarel"
