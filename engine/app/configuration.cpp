@@ -1,0 +1,47 @@
+#include "engine/app/configuration.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/application.h"
+
+namespace engine::configuration {
+namespace {
+
+std::map<std::string, std::string> values;
+
+void addMembers(const std::string& prefix, const nlohmann::json& object) {
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_object()) {
+            addMembers(prefix + key + '.', value);
+        } else {
+            values[prefix + key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+}
+
+}  // namespace
+
+void load(const std::string& file) {
+    std::ifstream stream(file);
+    if (!stream) throw StartupError("cannot read " + file + "; are the assets built?");
+    const auto document = nlohmann::json::parse(stream, nullptr, false);
+    if (!document.is_object()) throw StartupError(file + " is not a JSON object");
+    values.clear();
+    addMembers({}, document);
+}
+
+void set(const std::string& key, const std::string& value) {
+    values[key] = value;
+}
+
+std::string text(const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+}
+
+const std::map<std::string, std::string>& all() {
+    return values;
+}
+
+}  // namespace engine::configuration

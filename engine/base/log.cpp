@@ -1,0 +1,37 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+#include <set>
+
+namespace engine::log {
+namespace {
+
+bool lineIsOpen = false;
+
+void write(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+void print(std::string_view text) {
+    if (text.empty()) return;
+    write(stdout, text);
+    lineIsOpen = text.back() != '\n';
+}
+
+void line(std::string_view text) {
+    print((lineIsOpen ? "\n" : "") + std::string(text) + '\n');
+}
+
+void error(std::string_view text) {
+    write(stderr, "error: " + std::string(text) + '\n');
+}
+
+void assetError(const std::string& path, std::string_view reason) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second) write(stderr, "asset error: " + path + ": " + std::string(reason) + '\n');
+}
+
+}  // namespace engine::log

@@ -1,0 +1,104 @@
+#include "engine/storage/database.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+/// Long enough to outlast another program's look at the file.
+constexpr int kBusyMilliseconds = 100;
+
+}  // namespace
+
+Statement::Statement(Database& database, const std::string& sql)
+    : database_(database), statement_(nullptr, sqlite3_finalize) {
+    if (!database.connection_) return;
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(database.connection_, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
+        database.reportFailure();
+    }
+    statement_.reset(prepared);
+}
+
+bool Statement::nextRow() {
+    return step() == SQLITE_ROW;
+}
+
+bool Statement::run() {
+    return step() == SQLITE_DONE;
+}
+
+int Statement::integer(int column) const {
+    return sqlite3_column_int(statement_.get(), column);
+}
+
+std::string Statement::text(int column) const {
+    const unsigned char* characters = sqlite3_column_text(statement_.get(), column);
+    return characters ? reinterpret_cast<const char*>(characters) : "";
+}
+
+void Statement::bindNext(int value) {
+    if (statement_) sqlite3_bind_int(statement_.get(), ++boundCount_, value);
+}
+
+void Statement::bindNext(const std::string& value) {
+    if (statement_) sqlite3_bind_text(statement_.get(), ++boundCount_, value.c_str(), -1, SQLITE_TRANSIENT);
+}
+
+int Statement::step() {
+    if (!statement_) return SQLITE_ERROR;
+    const int result = sqlite3_step(statement_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) database_.reportFailure();
+    return result;
+}
+
+bool Database::open(const std::string& path, Kind kind) {
+    close();
+    path_ = path;
+    kind_ = kind;
+    hasReportedFailure_ = false;
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
+        reportFailure();
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(connection_, kBusyMilliseconds);
+    if (kind == Kind::Save) {
+        prepare("PRAGMA journal_mode=WAL").nextRow();
+        prepare("PRAGMA synchronous=NORMAL").run();
+    }
+    return !hasReportedFailure_;
+}
+
+void Database::close() {
+    if (connection_ && kind_ == Kind::Save && !hasReportedFailure_) {
+        sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    sqlite3_close_v2(std::exchange(connection_, nullptr));
+}
+
+void Database::removeJournals(const std::string& path) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) files::remove(path + suffix);
+}
+
+int Database::lastInsertedRowId() const {
+    return connection_ ? static_cast<int>(sqlite3_last_insert_rowid(connection_)) : 0;
+}
+
+void Database::reportFailure() {
+    if (std::exchange(hasReportedFailure_, true)) return;
+    const std::string reason = sqlite3_errmsg(connection_);
+    if (kind_ == Kind::Save) {
+        log::error("progress cannot be saved in " + path_ + ": " + reason);
+    } else {
+        log::assetError(path_, reason);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Database;
+
+/// One prepared SQL statement. One that could not be prepared has no rows and fails to run.
+class Statement {
+public:
+    Statement(Database& database, const std::string& sql);
+
+    /// Binds the values to the next parameters, in order.
+    template <class... Values>
+    Statement& bind(const Values&... values) {
+        (bindNext(values), ...);
+        return *this;
+    }
+
+    bool nextRow();
+    /// For a statement without rows: whether it was carried out.
+    bool run();
+
+    int integer(int column) const;
+    /// NULL reads as the empty text.
+    std::string text(int column) const;
+
+private:
+    void bindNext(int value);
+    void bindNext(const std::string& value);
+    int step();
+
+    Database& database_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    int boundCount_ = 0;
+};
+
+/// A connection to an SQLite file. Nothing throws: after a failure, reads find nothing and writes change nothing.
+class Database {
+public:
+    enum class Kind {
+        /// Data that ships with the game. Its first failure is logged as an asset error.
+        Shipped,
+        /// The player's progress: written through a write-ahead log, which is folded into the file on closing. Its
+        /// first failure is logged as an error.
+        Save,
+    };
+
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() { close(); }
+
+    /// A file that is not there is created.
+    bool open(const std::string& path, Kind kind);
+    void close();
+
+    /// Deletes the journals beside a database file, which would otherwise be applied to a new file of that name.
+    static void removeJournals(const std::string& path);
+
+    template <class... Values>
+    Statement prepare(const std::string& sql, const Values&... values) {
+        Statement statement(*this, sql);
+        statement.bind(values...);
+        return statement;
+    }
+
+    int lastInsertedRowId() const;
+
+private:
+    friend class Statement;
+
+    void reportFailure();
+
+    sqlite3* connection_ = nullptr;
+    std::string path_;
+    Kind kind_ = Kind::Shipped;
+    bool hasReportedFailure_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/storage/files.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "engine/storage/pending_file.h"
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string assetsFolder;
+std::string writableFolder;
+
+}  // namespace
+
+void setFolders(const std::string& assets, const std::string& writable) {
+    assetsFolder = fs::absolute(assets) / "";
+    writableFolder = fs::absolute(writable) / "";
+}
+
+const std::string& writablePath() {
+    return writableFolder;
+}
+
+std::string resolve(const std::string& path) {
+    return path.starts_with('/') ? path : assetsFolder + path;
+}
+
+bool exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(resolve(path), ignored);
+}
+
+bool createFolder(const std::string& path) {
+    std::error_code failure;
+    fs::create_directories(resolve(path), failure);
+    return !failure;
+}
+
+void remove(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(resolve(path), ignored);
+}
+
+std::size_t size(const std::string& path) {
+    std::error_code failure;
+    const std::uintmax_t bytes = fs::file_size(resolve(path), failure);
+    return failure ? 0 : bytes;
+}
+
+std::optional<std::string> read(const std::string& path) {
+    if (!exists(path)) return std::nullopt;
+    std::string contents(size(path), '\0');
+    std::ifstream file(resolve(path), std::ios::binary);
+    if (!file.read(contents.data(), static_cast<std::streamsize>(contents.size()))) return std::nullopt;
+    return contents;
+}
+
+std::optional<std::string> readAsset(const std::string& path) {
+    auto contents = read(path);
+    if (!contents) log::assetError(path, "cannot be read");
+    return contents;
+}
+
+bool write(const std::string& path, std::string_view contents) {
+    PendingFile file(resolve(path));
+    return file.append(contents) && file.commit();
+}
+
+}  // namespace engine::files

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The two folders of the game. A path that is not absolute names an asset.
+namespace engine::files {
+
+void setFolders(const std::string& assets, const std::string& writable);
+
+/// Absolute, and ends in "/".
+const std::string& writablePath();
+std::string resolve(const std::string& path);
+
+/// Whether there is a file, rather than a folder or nothing.
+bool exists(const std::string& path);
+/// Also true when the folder is there already.
+bool createFolder(const std::string& path);
+void remove(const std::string& path);
+/// 0 for a file that does not exist.
+std::size_t size(const std::string& path);
+
+std::optional<std::string> read(const std::string& path);
+/// The same, but a failure is logged as an asset error.
+std::optional<std::string> readAsset(const std::string& path);
+
+/// Replaces the file with `contents`, or leaves it as it was.
+bool write(const std::string& path, std::string_view contents);
+
+}  // namespace engine::files

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A file that is written under a temporary name and appears under its own only once it is complete.
+class PendingFile {
+public:
+    explicit PendingFile(std::string absolutePath);
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    /// Throws away what was not committed.
+    ~PendingFile();
+
+    bool append(std::string_view bytes);
+    bool commit();
+
+private:
+    std::string path_;
+    std::string temporaryPath_;
+    std::FILE* file_;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/storage/settings.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+#include "engine/base/numbers.h"
+#include "engine/storage/database.h"
+#include "engine/storage/files.h"
+
+namespace engine::settings {
+namespace {
+
+Database database;
+std::unordered_map<std::string, std::string> values;
+
+}  // namespace
+
+void open() {
+    values.clear();
+    const std::string path = files::writablePath() + "settings.sqlite";
+    if (files::size(path) == 0) Database::removeJournals(path);
+    database.open(path, Database::Kind::Save);
+    database.prepare("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)").run();
+    for (Statement row = database.prepare("SELECT key, value FROM settings"); row.nextRow();) {
+        values[row.text(0)] = row.text(1);
+    }
+}
+
+void close() {
+    database.close();
+}
+
+int integer(const std::string& key, int fallback) {
+    return leadingInteger(text(key)).value_or(fallback);
+}
+
+bool boolean(const std::string& key, bool fallback) {
+    const std::string value = text(key);
+    return value == "true" || (value != "false" && fallback);
+}
+
+std::string text(const std::string& key, const std::string& fallback) {
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+}
+
+void setInteger(const std::string& key, int value) {
+    setText(key, std::to_string(value));
+}
+
+void setBoolean(const std::string& key, bool value) {
+    setText(key, value ? "true" : "false");
+}
+
+void setText(const std::string& key, const std::string& value) {
+    const auto [entry, isNew] = values.try_emplace(key);
+    if (!isNew && entry->second == value) return;
+    entry->second = value;
+    database.prepare("INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2", key, value).run();
+}
+
+void increment(const std::string& key) {
+    setInteger(key, std::min(integer(key), std::numeric_limits<int>::max() - 1) + 1);
+}
+
+}  // namespace engine::settings

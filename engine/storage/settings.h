@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+/// Small values that outlast the run, in `settings.sqlite` of the writable folder. Every change is written at once,
+/// so there is nothing to flush; if the file fails, the values still hold for this run.
+namespace engine::settings {
+
+void open();
+void close();
+
+/// A value that is missing, or is not of the kind asked for, gives the fallback.
+int integer(const std::string& key, int fallback = 0);
+bool boolean(const std::string& key, bool fallback = false);
+std::string text(const std::string& key, const std::string& fallback = {});
+
+void setInteger(const std::string& key, int value);
+void setBoolean(const std::string& key, bool value);
+void setText(const std::string& key, const std::string& value);
+
+/// Adds 1 to an integer, stopping at the largest one.
+void increment(const std::string& key);
+
+}  // namespace engine::settings

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+/// Claims the writable folder for this process, so that two copies of the game never share a save. The system drops
+/// the claim when the process ends, however it ends.
+class FolderLock {
+public:
+    /// Creates the folder if need be. Throws `engine::StartupError` when it is not writable or is claimed already.
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_;
+};
+
+}  // namespace host

@@ -1,0 +1,88 @@
+#include "host/java_host.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/app/configuration.h"
+#include "engine/base/wall_clock.h"
+#include "engine/jni/jni_call.h"
+#include "engine/jni/jni_text.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "host/options.h"
+
+namespace host::java {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kDesktop = "org/hostapp/cpp/Desktop";
+
+jstring readSetting(JNIEnv* env, jclass, jstring key) {
+    return jni::toJavaString(env, settings::text(jni::toUtf8(env, key)));
+}
+
+void writeSetting(JNIEnv* env, jclass, jstring key, jstring value) {
+    settings::setText(jni::toUtf8(env, key), jni::toUtf8(env, value));
+}
+
+JNIEnv* startMachine() {
+    std::vector<std::string> texts{
+        "-Djava.class.path=" + programFolder() + "/host.jar", "-Djava.library.path=" + programFolder(),
+        // The classes are tiny and seldom called, so the smallest machine will do. Signals stay ours.
+        "-Xmx16m", "-XX:+UseSerialGC", "-Xrs", "-XX:-UsePerfData", "-XX:TieredStopAtLevel=1",
+        // Also applies to the engine thread, which would be left with 1 MB.
+        "-Xss8m"};
+#ifdef __SANITIZE_ADDRESS__
+    texts.emplace_back("-Xcheck:jni");
+#endif
+    std::vector<JavaVMOption> options;
+    for (std::string& text : texts) options.push_back({text.data(), nullptr});
+    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK) throw StartupError("cannot start the Java machine");
+    jni::setJavaVm(vm);
+    return static_cast<JNIEnv*>(env);
+}
+
+JNINativeMethod nativeMethod(const char* name, const char* signature, auto* function) {
+    return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
+}
+
+void offerSettingsStore(JNIEnv* env) {
+    const std::array methods{nativeMethod("readSetting", "(Ljava/lang/String;)Ljava/lang/String;", readSetting),
+                             nativeMethod("writeSetting", "(Ljava/lang/String;Ljava/lang/String;)V", writeSetting)};
+    const jclass desktop = env->FindClass(kDesktop);
+    if (!desktop || env->RegisterNatives(desktop, methods.data(), methods.size()) != JNI_OK) {
+        env->ExceptionClear();
+        throw StartupError("cannot load the Java classes from " + programFolder() + "/host.jar");
+    }
+    env->DeleteLocalRef(desktop);
+}
+
+}  // namespace
+
+void start() {
+    offerSettingsStore(startMachine());
+    for (const auto& [key, value] : configuration::all()) jni::callStatic(kDesktop, "configure", key, value);
+    jni::callStatic(kDesktop, "start", files::writablePath(), std::to_string(wall_clock::now()));
+}
+
+void advance(double seconds) {
+    jni::callStatic(kDesktop, "advance", seconds);
+}
+
+std::optional<double> videoSecondsLeft() {
+    const double seconds = jni::callStatic<double>(kDesktop, "videoSecondsLeft");
+    return seconds > 0 ? std::optional(seconds) : std::nullopt;
+}
+
+void closeVideo() {
+    jni::callStatic(kDesktop, "closeVideo");
+}
+
+}  // namespace host::java

@@ -1,0 +1,113 @@
+#include "host/launcher.h"
+
+#include "app/game_application.h"
+#include "app/game_hud.h"
+#include "engine/app/configuration.h"
+#include "engine/app/view.h"
+#include "engine/base/random.h"
+#include "engine/base/wall_clock.h"
+#include "host/java_host.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr int kSettlingFrames = 3;
+
+void applyOverride(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos) throw StartupError("--set takes KEY=VALUE");
+    const std::string key = assignment.substr(0, equals);
+    if (!key.starts_with("remote.") && !configuration::all().contains(key)) {
+        throw StartupError("--set: config.json has no key \"" + key + '"');
+    }
+    configuration::set(key, assignment.substr(equals + 1));
+}
+
+/// Does all that can fail without touching the writable folder, and then names that folder.
+const std::string& prepare(const Options& options) {
+    configuration::load(options.assetsFolder + "/config.json");
+    for (const std::string& assignment : options.overrides) applyOverride(assignment);
+    View::connect(options.script.has_value());
+    if (options.seed) random::seed(*options.seed);
+    if (options.script) wall_clock::fix(wall_clock::now());
+    return options.dataFolder;
+}
+
+}  // namespace
+
+Launcher::Launcher(const Options& options)
+    : lock_(prepare(options)),
+      director_({.assetsFolder = options.assetsFolder,
+                 .writableFolder = options.dataFolder,
+                 .frameSize = options.frameSize,
+                 .headless = options.script.has_value()}) {
+    java::start();
+    application_ = game::createApplication();
+    if (!application_->onLaunch()) throw StartupError("the game could not start");
+    settle();
+    if (options.panel) openPanel(*options.panel);
+}
+
+void Launcher::advance(double seconds) {
+    wall_clock::advance(seconds);
+    if (inBackground_) return;
+    java::advance(seconds);
+    director_.step(seconds);
+    updateVideoStandIn();
+}
+
+void Launcher::press(Vec2 point) {
+    if (!video_ && Rect{{}, director_.windowSize()}.contains(point)) director_.touches().begin(point);
+}
+
+void Launcher::drag(Vec2 point) {
+    director_.touches().move(point);
+}
+
+void Launcher::release(Vec2 point) {
+    director_.touches().end(point);
+    updateVideoStandIn();
+}
+
+void Launcher::turnWheel(Vec2 point, float notches) {
+    if (!video_) director_.touches().turnWheel(point, notches);
+}
+
+void Launcher::pressBack() {
+    if (inBackground_) return;
+    video_ ? java::closeVideo() : director_.releaseKey(KeyCode::Back);
+}
+
+void Launcher::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    inBackground ? application_->onBackground() : application_->onForeground();
+}
+
+void Launcher::openPanel(int panelId) {
+    game::GameApplication::sharedApplication()->gameHud->loadStorePanel(panelId);
+    settle();
+}
+
+std::vector<ShownNode> Launcher::shownNodes() {
+    const Rect frame{{}, director_.windowSize()};
+    std::vector<ShownNode> shown = engine::shownNodes(*director_.runningScene(), frame);
+    std::ranges::copy(engine::shownNodes(director_.overlay(), frame), std::back_inserter(shown));
+    return shown;
+}
+
+void Launcher::settle() {
+    for (int frame = 0; frame < kSettlingFrames; ++frame) advance(0);
+}
+
+void Launcher::updateVideoStandIn() {
+    if (const auto secondsLeft = java::videoSecondsLeft()) {
+        if (!video_) video_ = director_.overlay().addChild(VideoStandIn::create(*secondsLeft));
+        video_->setSecondsLeft(*secondsLeft);
+    } else if (video_) {
+        std::exchange(video_, nullptr)->removeFromParent();
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,94 @@
+#include "host/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "app/panel_id.h"
+#include "engine/app/application.h"
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+
+namespace host {
+namespace {
+
+constexpr int kSmallestSide = 200;
+constexpr int kLargestSide = 4096;
+
+std::optional<int> wholeNumber(const std::string& text) {
+    return text.find_first_not_of("0123456789") == std::string::npos ? engine::leadingInteger(text) : std::nullopt;
+}
+
+engine::Size frameSizeOf(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    const int width = wholeNumber(text.substr(0, cross)).value_or(0);
+    const int height = cross == std::string::npos ? 0 : wholeNumber(text.substr(cross + 1)).value_or(0);
+    if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
+        throw std::invalid_argument("--size takes WxH, each from " + std::to_string(kSmallestSide) + " to " +
+                                    std::to_string(kLargestSide) + ", not \"" + text + '"');
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::string defaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/prosperon";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/prosperon";
+    throw engine::StartupError("there is no home folder to keep the save in; name one with --data-dir");
+}
+
+}  // namespace
+
+std::optional<Options> Options::parse(int argumentCount, const char* const* arguments) {
+    Options options;
+    options.assetsFolder = programFolder() + "/assets";
+
+    CLI::App command("Prosperon, an idle game.", "prosperon");
+    command
+        .add_option_function<std::string>(
+            "--panel", [&](const std::string& name) { options.panel = panelIdOf(name); },
+            "Also open mine, aquarium, traffic, village or a panel id")
+        ->type_name("NAME");
+    command
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& size) { options.frameSize = frameSizeOf(size); },
+            "The frame (default 540x960)")
+        ->type_name("WxH");
+    command.add_option("--data-dir", options.dataFolder, "The writable folder (default $XDG_DATA_HOME/prosperon)")
+        ->type_name("DIR");
+    command.add_option("--assets", options.assetsFolder, "The built assets (default: beside the program)")
+        ->type_name("DIR");
+    command.add_option("--set", options.overrides, "Override one value of config.json; repeatable")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+    command.add_option("--script", options.script, "Play a script (- reads standard input) without window or sound")
+        ->type_name("FILE");
+    command.add_option("--seed", options.seed, "Fix the random numbers")->type_name("N");
+
+    try {
+        command.parse(argumentCount, arguments);
+    } catch (const CLI::CallForHelp&) {
+        engine::log::print(command.help());
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        throw engine::StartupError(failure.what());
+    }
+    if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+    return options;
+}
+
+int panelIdOf(const std::string& name) {
+    static const std::map<std::string, int> kNamed{{"mine", game::panel_id::kMine},
+                                                   {"aquarium", game::panel_id::kAquarium},
+                                                   {"traffic", game::panel_id::kTraffic},
+                                                   {"village", game::panel_id::kVillage}};
+    if (const auto found = kNamed.find(name); found != kNamed.end()) return found->second;
+    if (const auto id = wholeNumber(name)) return *id;
+    throw std::invalid_argument("unknown panel \"" + name + "\"; use mine, aquarium, traffic, village or an id");
+}
+
+std::string programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace host

@@ -1,0 +1,213 @@
+#include "host/script_runner.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/render/image.h"
+#include "engine/storage/files.h"
+
+namespace host {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+constexpr double kLargestNumber = 1e7;
+
+long framesIn(double seconds) {
+    return std::lround(seconds * kFramesPerSecond);
+}
+
+bool matches(const std::string& pattern, std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return fnmatch(pattern.c_str(), text.c_str(), 0) == 0;
+}
+
+void require(bool condition, const std::string& complaint) {
+    if (!condition) throw std::runtime_error(complaint);
+}
+
+}  // namespace
+
+/// The words of one step. Double quotes hold a word with blanks together.
+class ScriptRunner::Words {
+public:
+    explicit Words(const std::string& line) {
+        std::istringstream stream(line);
+        for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+            words_.push_back(word);
+    }
+
+    bool isEmpty() const { return next_ == words_.size(); }
+
+    std::string text() {
+        require(!isEmpty(), "an argument is missing");
+        return words_[next_++];
+    }
+
+    double number() {
+        const std::string word = text();
+        std::istringstream stream(word);
+        double value = 0;
+        require(stream >> value && stream.eof() && std::abs(value) <= kLargestNumber, '"' + word + "\" is no number");
+        return value;
+    }
+
+    double amount() {
+        const double value = number();
+        require(value >= 0, "a time or count cannot be negative");
+        return value;
+    }
+
+    Vec2 point() { return {number(), number()}; }
+
+    /// Passes on the last argument, having made sure that it is the last.
+    template <class Value>
+    Value last(Value value) const {
+        end();
+        return value;
+    }
+
+    void end() const { require(isEmpty(), "too many arguments"); }
+
+private:
+    std::vector<std::string> words_;
+    std::size_t next_ = 0;
+};
+
+void ScriptRunner::run(std::istream& script) {
+    int lineNumber = 0;
+    for (std::string line; !director().isEnding() && std::getline(script, line);) {
+        ++lineNumber;
+        try {
+            if (play(line)) log::line("@ok");
+        } catch (const std::exception& failure) {
+            throw std::runtime_error("script line " + std::to_string(lineNumber) + ": " + failure.what());
+        }
+    }
+}
+
+bool ScriptRunner::play(const std::string& line) {
+    const Words words(line);
+    if (!words.isEmpty()) perform(words);
+    return !words.isEmpty();
+}
+
+void ScriptRunner::perform(Words words) {
+    const std::string step = words.text();
+    if (step == "wait") return wait(words.last(words.amount()));
+    if (step == "tap") return tap(words.last(words.point()));
+    if (step == "panel") return launcher_.openPanel(panelIdOf(words.last(words.text())));
+    if (step == "dump") return dump(std::filesystem::absolute(words.last(words.text())));
+    if (step == "shot") {
+        const std::string file = std::filesystem::absolute(words.last(words.text()));
+        return require(director().capture().savePng(file), "cannot write " + file);
+    }
+    if (step == "drag") {
+        const Vec2 from = words.point();
+        const Vec2 to = words.point();
+        return drag(from, to, words.last(words.amount()));
+    }
+    if (step == "wheel") {
+        const Vec2 point = words.point();
+        return launcher_.turnWheel(point, static_cast<float>(words.last(words.number())));
+    }
+    if (step == "repeat") {
+        for (long left = std::lround(words.amount()); left > 0; --left) perform(words);
+        return;
+    }
+    if (step == "background" || step == "foreground")
+        return launcher_.setInBackground(words.last(step == "background"));
+    if (step == "back") {
+        words.end();
+        launcher_.pressBack();
+        return wait(1 / kFramesPerSecond);
+    }
+    if (step == "quit") {
+        words.end();
+        return director().end();
+    }
+    const std::string verb = step.substr(0, step.rfind('-'));
+    const bool isKnown = (step == verb + "-image" && performLookup(verb, Kind::Image, words)) ||
+                         (step == verb + "-text" && performLookup(verb, Kind::Text, words));
+    require(isKnown, "unknown step \"" + step + '"');
+}
+
+bool ScriptRunner::performLookup(const std::string& verb, Kind kind, Words& words) {
+    if (verb != "tap" && verb != "expect" && verb != "expect-no" && verb != "await") return false;
+    const std::string pattern = words.text();
+    const std::string subject = (kind == Kind::Image ? "picture \"" : "text \"") + pattern + '"';
+
+    if (verb == "await") {
+        for (long left = framesIn(words.last(words.amount())); left > 0 && find(kind, pattern).empty(); --left) {
+            wait(1 / kFramesPerSecond);
+        }
+    }
+    const auto number = verb == "expect-no" || words.isEmpty() ? 0 : static_cast<std::size_t>(words.amount());
+    words.end();
+    const std::vector<Vec2> found = find(kind, pattern);
+    const std::string complaint = subject + " is shown " + std::to_string(found.size()) + " times";
+    if (verb == "expect-no") {
+        require(found.empty(), complaint);
+    } else {
+        require(verb == "expect" && number > 0 ? found.size() == number : found.size() >= std::max(number, 1ul),
+                complaint);
+    }
+    if (verb == "tap") tap(found[std::max(number, 1ul) - 1]);
+    return true;
+}
+
+void ScriptRunner::wait(double seconds) {
+    for (long left = framesIn(seconds); left > 0 && !director().isEnding(); --left) {
+        launcher_.advance(1 / kFramesPerSecond);
+    }
+}
+
+void ScriptRunner::tap(Vec2 point) {
+    launcher_.press(point);
+    launcher_.release(point);
+    wait(1 / kFramesPerSecond);
+}
+
+void ScriptRunner::drag(Vec2 from, Vec2 to, double seconds) {
+    const long frames = std::max(1L, framesIn(seconds));
+    launcher_.press(from);
+    for (long frame = 1; frame <= frames; ++frame) {
+        launcher_.drag(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+        wait(1 / kFramesPerSecond);
+    }
+    launcher_.release(to);
+}
+
+void ScriptRunner::dump(const std::string& file) {
+    nlohmann::ordered_json listing{{"liveNodes", Node::liveCount()},
+                                   {"runningActions", countActions(*director().runningScene())},
+                                   {"nodes", nlohmann::ordered_json::array()}};
+    for (const auto& [sprite, label, box, window] : launcher_.shownNodes()) {
+        listing["nodes"].push_back({{sprite ? "image" : "text", sprite ? sprite->image() : label->text()},
+                                    {"box", {box.left(), box.bottom(), box.size.width, box.size.height}}});
+    }
+    const std::string text = listing.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    require(files::write(file, text + '\n'), "cannot write " + file);
+}
+
+std::vector<Vec2> ScriptRunner::find(Kind kind, const std::string& pattern) {
+    std::vector<Vec2> found;
+    for (const auto& [sprite, label, box, window] : launcher_.shownNodes()) {
+        const bool isMatch = kind == Kind::Image ? sprite && matches("*/" + pattern, '/' + sprite->image())
+                                                 : label && matches(pattern, label->text());
+        if (isMatch) found.push_back(box.intersection(window).centre());
+    }
+    std::ranges::stable_sort(found, {}, [](Vec2 point) { return std::pair(-std::round(point.y), point.x); });
+    return found;
+}
+
+}  // namespace host
