@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/engine.h"
+
+namespace game {
+
+/// The strip across the top of the screen, which modes use as a place for their own widgets. It prepares a coins
+/// and a bucks widget but does not show them.
+class KAVOScoreBar : public Singleton<KAVOScoreBar> {
+public:
+    bool init();
+
+    /// The bar shows no coins, so nothing on screen changes.
+    void updateScoreBar() {}
+    void updateScoreBarBucks();
+
+    const Label& bucksAmountLabel() const { return *bucksAmountLabel_; }
+
+private:
+    void loadScoreBar();
+    void scoreBarCallBack(Node* /*sender*/) {}
+    void inAppCallBack(Node* /*sender*/) {}
+
+    Size barSize_;
+    Ref<Node> bucksWidget_;
+    Ref<Node> coinsWidget_;
+    Label* bucksAmountLabel_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "bridges/kavo_firebase_manager.h"
+
+#include "bridges/tag_manager.h"
+
+namespace game {
+namespace {
+
+enum AnalyticsService { kBothServices, kFirebaseOnly, kGoogleOnly };
+
+}  // namespace
+
+KAVOFirebaseManager* KAVOFirebaseManager::sharedManager() {
+    static KAVOFirebaseManager instance = create();
+    return &instance;
+}
+
+KAVOFirebaseManager KAVOFirebaseManager::create() {
+    return {.adSearchOrder = TagManager::getDefaultAddValue()};
+}
+
+void KAVOFirebaseManager::sendAnalyticsEvent(const std::string& category, const std::string& action,
+                                             const std::string& label, int value) {
+    const int service = TagManager::getAnalyticsService();
+    if (service == kBothServices || service == kFirebaseOnly) {
+        KAVOFirebase::sendAnalyticsEvent(category, action, label, value);
+    }
+    if (service == kBothServices || service == kGoogleOnly) {
+        KAVOFirebase::sendGoogleAnalyticsEvent(category, action, label, value);
+    }
+}
+
+void KAVOFirebaseManager::onRemoteFetchCompleted(bool /*succeeded*/) {
+    adSearchOrder = TagManager::getAdSearchOrder();
+}
+
+std::string getValueFromKey(const std::string&, const std::vector<std::string>&, const std::string&) {
+    return "0";
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "data/resources.h"
+
+#include <algorithm>
+
+#include "app/game_application.h"
+#include "app/kavo_score_bar.h"
+#include "data/custom_math.h"
+
+namespace game {
+
+Resources* Resources::sharedManager() {
+    static Resources instance = create();
+    return &instance;
+}
+
+Resources Resources::create() {
+    Resources resources;
+    resources.loadData();
+    return resources;
+}
+
+void Resources::loadData() {
+    Database& database = application().playerDatabase;
+    for (Statement ids = database.prepare("select resid from resources"); ids.nextRow();) {
+        records_.push_back(DBResourceInfo::create(ids.integer(0), database));
+    }
+}
+
+DBResourceInfo Resources::getResourceInfo(int resourceId) const {
+    const auto found = std::ranges::find(records_, resourceId, &DBResourceInfo::resid);
+    return found == records_.end() ? DBResourceInfo::create(resourceId, application().playerDatabase) : *found;
+}
+
+std::string Resources::amountOfResource(int resourceId) const {
+    const auto found = std::ranges::find(records_, resourceId, &DBResourceInfo::resid);
+    return found == records_.end() ? "0" : found->amount;
+}
+
+void Resources::addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation,
+                            bool refreshesTopBar) {
+    for (DBResourceInfo& record : records_) {
+        if (record.resid != resourceId) continue;
+        if (operation == ADDITION) record.amount = CustomMath::addition(record.amount, value);
+        if (operation == SUBTRACTION) record.amount = CustomMath::subtraction(record.amount, value);
+        if (operation == MULTIPLICATION) record.amount = CustomMath::multiplication(record.amount, value);
+        record.updateDatabase(record.resid, application().playerDatabase);
+    }
+    if (refreshesTopBar) KAVOScoreBar::sharedManager()->updateScoreBar();
+}
+
+}  // namespace game

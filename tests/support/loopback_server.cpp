@@ -1,0 +1,63 @@
+#include "tests/support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace test {
+
+struct LoopbackServer::State {
+    httplib::Server server;
+    int port = 0;
+    std::thread listener;
+    std::mutex mutex;
+    std::condition_variable stopped;
+    bool isStopping = false;
+    Answer answer;
+    std::vector<std::string> requests;
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    state.server.Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(state.mutex);
+        state.requests.push_back(request.target);
+        const Answer answer = state.answer;
+        state.stopped.wait_for(lock, answer.delay, [&] { return state.isStopping; });
+        response.status = answer.status;
+        response.set_content(answer.body, "application/octet-stream");
+    });
+    // A connection that is kept open would hold up stopping.
+    state.server.set_keep_alive_max_count(1);
+    state.port = state.server.bind_to_any_port("127.0.0.1");
+    state.listener = std::thread([&state] { state.server.listen_after_bind(); });
+    while (!state.server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->isStopping = true;
+    }
+    state_->stopped.notify_all();
+    state_->server.stop();
+    state_->listener.join();
+}
+
+std::string LoopbackServer::address() const {
+    return "http://127.0.0.1:" + std::to_string(state_->port) + '/';
+}
+
+void LoopbackServer::answerWith(Answer answer) {
+    const std::lock_guard lock(state_->mutex);
+    state_->answer = std::move(answer);
+}
+
+std::vector<std::string> LoopbackServer::requests() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->requests;
+}
+
+}  // namespace test
