@@ -5,6 +5,7 @@
 #include "app/store_panel.h"
 #include "engine/base/random.h"
 #include "modes/tycoon/prosperon_panel.h"
+#include "modes/village/zan_game_node.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ void GameHud::CallAfterLoad() {
 
 void GameHud::loadStorePanel(int panelId) {
     switch (panelId) {
+        case panel_id::kVillage:
+            return show(ZANGameNode::sharedManager(), 5);
         case panel_id::kTycoon:
             return show(ProsperonPanel::sharedManager(), 0);
     }
