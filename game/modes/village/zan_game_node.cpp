@@ -165,6 +165,8 @@ void ZANGameNode::loadLevelButton() {
     levelLabel_->setDimensions({panelSize_.width, 50 * s});
     // Its box stands on the bottom edge, so that none of the number is cut off.
     levelLabel_->setPosition(levelLabel_->centre());
+    // On a short screen the lowest land lies behind it.
+    levelLabel_->enableOutline(kWhite, 3 * s);
 
     const Ref<Menu> menu = Menu::create(createLevelButton("+1", kRaiseTag), createLevelButton("-1", kLowerTag));
     menu->alignVertically(10 * s);
