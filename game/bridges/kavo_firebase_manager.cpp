@@ -1,5 +1,6 @@
 #include "bridges/kavo_firebase_manager.h"
 
+#include "ads/ad_mob_controller.h"
 #include "bridges/tag_manager.h"
 
 namespace game {
@@ -31,6 +32,27 @@ void KAVOFirebaseManager::sendAnalyticsEvent(const std::string& category, const 
 
 void KAVOFirebaseManager::onRemoteFetchCompleted(bool /*succeeded*/) {
     adSearchOrder = TagManager::getAdSearchOrder();
+}
+
+void KAVOFirebaseManager::onFireAdMobRewarded(const std::string& rewardType, const std::string& /*label*/,
+                                              double amount) {
+    AdMobController::sharedManager()->onRewardedVideoFinished(amount, rewardType);
+}
+
+void KAVOFirebaseManager::onFireAdmobRewardedVideoAdClosed(const std::string& /*detail*/) {
+    AdMobController::sharedManager()->onRewardedVideoClosed(false);
+}
+
+void KAVOFirebaseManager::onFireAdmobRewardedVideoAdFailedToLoad(const std::string& /*detail*/) {
+    AdMobController::sharedManager()->onRewardedVideoFailedToLoad();
+}
+
+void KAVOFirebaseManager::onFireAdmobRewardedVideoAdLoaded(const std::string& /*detail*/) {
+    AdMobController::sharedManager()->onRewardedVideoLoaded(false);
+}
+
+void KAVOFirebaseManager::onFireAdmobRewardedVideoAdOpened(const std::string& /*detail*/) {
+    AdMobController::sharedManager()->onRewardedVideoShown();
 }
 
 std::string getValueFromKey(const std::string&, const std::vector<std::string>&, const std::string&) {

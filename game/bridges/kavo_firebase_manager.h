@@ -32,6 +32,13 @@ public:
     void showInterstitialAd() { KAVOFirebase::showInterstitialAd(); }
     bool isInterstitialAdsAvailable() { return KAVOFirebase::isInterstitialAdsAvailable(); }
 
+    // The events of AdMob's rewarded videos, which go on to `AdMobController`
+    void onFireAdMobRewarded(const std::string& rewardType, const std::string& label, double amount);
+    void onFireAdmobRewardedVideoAdClosed(const std::string& detail);
+    void onFireAdmobRewardedVideoAdFailedToLoad(const std::string& detail);
+    void onFireAdmobRewardedVideoAdLoaded(const std::string& detail);
+    void onFireAdmobRewardedVideoAdOpened(const std::string& detail);
+
     // Events that the game has no use for
     void onFireAdmobRewardedVideoAdLeftApplication(const std::string& /*detail*/) {}
     void onFireAdmobRewardedVideoStarted(const std::string& /*detail*/) {}

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "ads/ads_show_button.h"
 #include "app/layout.h"
 #include "data/custom_math.h"
 #include "data/resources.h"
@@ -17,6 +18,7 @@ using tycoon::image;
 using tycoon::kOverlayZ;
 
 constexpr const char* kTutorialKey = "prosperontutorial";
+constexpr int kSideButtonsZ = 50;
 /// How much of its list cell a card fills.
 constexpr double kCardShare = 0.925;
 constexpr float kNoticeHoldSeconds = 1.5f;
@@ -39,7 +41,10 @@ bool ProsperonPanel::init() {
     loadUserElements();
     loadAchivementAndMenu();
     loadScrollScreen();
-    run(call([this] { loadAllProductionUnit(); }));
+    run(call([this] {
+        loadAllProductionUnit();
+        addChild(AdsShowButton::sharedManager(), kSideButtonsZ);
+    }));
     return true;
 }
 
