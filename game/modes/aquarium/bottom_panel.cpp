@@ -84,7 +84,6 @@ void BottomPanel::fillCell(Node& cell, int index) {
 }
 
 FishCard* BottomPanel::addCard(Node& cell, int fishId) const {
-    
     return cell.addChildAt(cellSize().centre(), scaled(deviceScale(), FishCard::create(fishId)));
 }
 

@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr float kLineHeight = 40;
+constexpr float kPlateMargin = 6;
 
 float heightOf(FishCard::Line line) {
     return line == FishCard::Line::Upper ? -5 : -30;
@@ -30,8 +31,11 @@ void FishCard::addNote(Line line, const std::string& text, float fontSize) {
 }
 
 void FishCard::addIncome(Line line, const std::string& income) {
-    const Ref<Label> label = boldFaceLabel(CustomMath::abbreviationForValue(income) + " Coin P/S", 20, kWhite);
-    addText(heightOf(line), kLineHeight, label);
+    // The card is pale for the sake of its teal lines, so the white one needs a ground of its own.
+    addChildAt({-textWidth_ / 2 - kPlateMargin, heightOf(line) - 1},
+               anchored(kLeftAnchor, Sprite::create(folder::kAquarium + "income-plate.png")));
+    const std::string text = CustomMath::abbreviationForValue(income) + " Coin P/S";
+    addText(heightOf(line), kLineHeight, boldFaceLabel(text, 20, kWhite));
 }
 
 void FishCard::addText(float y, float boxHeight, const Ref<Label>& label) {

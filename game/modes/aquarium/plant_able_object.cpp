@@ -85,7 +85,10 @@ void PlantAbleObject::wobble(float swingSeconds) {
 }
 
 void PlantAbleObject::showIncome(const std::string& text) {
-    floatAway(emboldened(tealLabel(text, 30)), 0.5f);
+    const Ref<Label> label = emboldened(tealLabel(text, 30));
+    // The text starts out on the fish, and some fish are as dark as it is.
+    label->enableOutline(kWhite, 2);
+    floatAway(label, 0.5f);
     const Ref<Sprite> bubbles = Sprite::create(folder::kAquarium + "buble-2.png");
     bubbles->setContentSize(icon_->contentSize());
     floatAway(bubbles, 0.3f);
