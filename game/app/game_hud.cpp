@@ -7,6 +7,7 @@
 #include "modes/aquarium/aquarium_panel.h"
 #include "modes/aquarium/veltrun_panel.h"
 #include "modes/tycoon/prosperon_panel.h"
+#include "modes/village/zan_game_node.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ void GameHud::CallAfterLoad() {
 
 void GameHud::loadStorePanel(int panelId) {
     switch (panelId) {
+        case panel_id::kVillage:
+            return show(ZANGameNode::sharedManager(), 5);
         case panel_id::kAquarium:
             return show(AquariumPanel::sharedManager(), 0);
         case panel_id::kTraffic:

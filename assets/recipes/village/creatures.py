@@ -9,7 +9,7 @@ from recipes.village.creature_motions import DANCE, FLUTTER, GREET, HOP, sequenc
 from recipes.village.rig import Figure, Motion, Part, as_part_sprites, as_skeleton
 
 BODY = "M0 -104C32 -104 50 -78 50 -52C50 -25 30 -13 0 -13C-30 -13 -50 -25 -50 -52C-50 -78 -32 -104 0 -104Z"
-GROUND = 8  # game units by which the feet stand below the figure's origin
+GROUND = 22  # game units by which the feet stand below the figure's origin
 CHARCOAL = mix(NAVY, SLATE, 0.3)
 FUR = mix(WHITE, PINK, 0.1)
 
@@ -31,7 +31,7 @@ class Species:
     crest: object = ""
     winged: bool = False
     skeletal: bool = False
-    scale: float = 0.72
+    scale: float = 0.98  # less where a grown land above would hide the ears on a large screen
 
 
 def edged(outline, fill):
@@ -78,7 +78,7 @@ def fox():
         muzzle=snout(NAVY),
         ear=(edged("M-15 8Q-15 -16 0 -29Q15 -16 15 8Z", ORANGE), path("M-8 4Q-7 -11 0 -18Q7 -11 8 4Z", EARTH)),
         tail=(edged(brush, ORANGE), clipped(path(brush, WHITE), path("M10 -38L24 -32L27 -24L44 -24V-56H10Z", CREAM))),
-        scale=0.62,
+        scale=0.74,
     )
 
 
@@ -90,7 +90,7 @@ def rabbit():
         muzzle=snout(PINK),
         ear=place(-6, 0, ear, rotate=-8),
         tail=ball(13, 0, 12, WHITE),
-        scale=0.62,
+        scale=0.79,
     )
 
 

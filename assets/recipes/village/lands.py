@@ -106,8 +106,8 @@ def turf(land, chance):
 
 
 def clearing(colour):
-    """The creature's place, and stepping stones from it to the house and to the shore."""
-    slabs = ((0, 20, 66, 30), (-70, 2, 10, 4.5), (-88, -6, 8, 4), (6, 63, 11, 5), (-3, 76, 9, 4))
+    """The creature's place, and stepping stones from it to the house."""
+    slabs = ((0, 38, 70, 39), (-70, 8, 10, 4.5), (-88, -3, 8, 4))
     return [
         (ellipse(x, y + 2, width, depth, shade(colour, 0.16)), ellipse(x, y, width, depth, colour))
         for x, y, width, depth in slabs
