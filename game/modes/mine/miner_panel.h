@@ -38,7 +38,7 @@ public:
     void activeDBLoad() {}
 
     /// Shows the tutorial's pointer above a point of `node`, unless it is on show somewhere already.
-    void indicatorPlace(Node& node, Vec2 position);
+    void indicatorPlace(const Node& node, Vec2 position);
     /// Only if the pointer is on that node.
     void indicatorRemove(const Node& node);
     /// Brings the workers, the pointer and the buttons in line with how far the tutorial has come.
@@ -71,7 +71,7 @@ private:
     void updateStorageStage();
     void updateUpgradeStage();
     void updateButtons();
-    void pointAtWorker(CrewedMachine& machine);
+    void pointAtWorker(const CrewedMachine& machine);
 
     std::vector<Mine*> mines_;
     /// Holds the scenery and the machines, and scrolls.
@@ -80,7 +80,9 @@ private:
     Label* priceLabel_ = nullptr;
     PoppingNotice alertBar_{folder::kMine};
     /// Null when none is shown.
-    Sprite* tutorialPointer_ = nullptr;
+    Ref<Sprite> tutorialPointer_;
+    /// The node for which the pointer was placed.
+    const Node* pointerParent_ = nullptr;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The tutorial of MinerPanel: its pointer, and what each stage adds and shows.
 
+#include "app/layout.h"
 #include "modes/mine/elevator.h"
 #include "modes/mine/mine.h"
 #include "modes/mine/mine_style.h"
@@ -12,7 +13,7 @@ namespace {
 /// From this level on a shaft may have a manager, and the first shaft's ends the tutorial.
 constexpr int kSeasonedLevel = 5;
 constexpr int kPointerZ = 100;
-constexpr Vec2 kPointerBounce{0, 25};
+constexpr float kPointerBounce = 25;
 
 bool isSeasoned(const Mine& shaft) {
     return shaft.level() >= kSeasonedLevel;
@@ -28,19 +29,23 @@ bool finishStageOf(const std::vector<Kind*>& machines) {
 
 }  // namespace
 
-void MinerPanel::indicatorPlace(Node& node, Vec2 position) {
+void MinerPanel::indicatorPlace(const Node& node, Vec2 position) {
     if (tutorialPointer_) return;
     mine_style::playSound("tap-tutorial.mp3");
-    tutorialPointer_ = node.addChildAt(position, mine_style::sprite("btn-down.png", kBottomAnchor), kPointerZ);
-    tutorialPointer_->run(repeatForever(sequence(moveBy(0.5f, kPointerBounce), moveBy(0.25f, -kPointerBounce))));
+    pointerParent_ = &node;
+    // It stands in the container, because on a shaft it would be hidden by whoever walks on the deck above.
+    const float scale = node.scaleX();
+    const Vec2 bounce{0, kPointerBounce * scale};
+    tutorialPointer_ = scaled(scale, mine_style::sprite("btn-down.png", kBottomAnchor));
+    container_->addChildAt(container_->toLocal(node.toWorld(position)), tutorialPointer_, kPointerZ);
+    tutorialPointer_->run(repeatForever(sequence(moveBy(0.5f, bounce), moveBy(0.25f, -bounce))));
 }
 
 void MinerPanel::indicatorRemove(const Node& node) {
-    if (tutorialPointer_ && tutorialPointer_->parent() == &node)
-        std::exchange(tutorialPointer_, nullptr)->removeFromParent();
+    if (tutorialPointer_ && pointerParent_ == &node) std::exchange(tutorialPointer_, nullptr)->removeFromParent();
 }
 
-void MinerPanel::pointAtWorker(CrewedMachine& machine) {
+void MinerPanel::pointAtWorker(const CrewedMachine& machine) {
     const Rect worker = machine.workers().front()->boundingBox();
     indicatorPlace(machine, {worker.centre().x, worker.top()});
 }
