@@ -11,8 +11,6 @@ from recipes.aquarium.river_fish import goldfish
 from recipes.aquarium.scenery import bubble, grass, scallop, starfish, vine
 
 TEXT_TEAL = "#196671"
-# A row's two lower lines swap between teal and white, so their ground is as far in brightness from either.
-TEXT_GROUND = mix(WOOD, GOLD, 0.27)
 DRAWER_WIDTH, DRAWER_HEIGHT, HEADER_HEIGHT = 720, 705, 75
 BUTTON_SIZE = (140, 104)
 
@@ -66,9 +64,9 @@ def card():
     return document(
         596, 136,
         soft_shadow(3, 3, 590, 126, 20),
-        rect(2, 3, 592, 129, shade(TEXT_GROUND, 0.3), 20),
+        rect(2, 3, 592, 129, WOOD, 20),
         face,
-        clipped(face, path(dune + "V136H0Z", TEXT_GROUND)),
+        clipped(face, path(dune + "V136H0Z", SAND)),
     )
 
 
@@ -94,6 +92,7 @@ def recipes():
         "btn-fishcollect": tab(),
         "dot-icon": marker_dot(),
         "cell-bg": card(),
+        "income-plate": document(186, 24, rect(0, 0, 186, 24, linear(TEXT_TEAL, light(TEXT_TEAL, 0.12)), 9)),
         "icon-holder": icon_holder(),
         "btn-upgrade": button(*BUTTON_SIZE, light(GOLD, 0.2), radius=16),
         "btn-ready-to-buy": button(*BUTTON_SIZE, light(LEAF, 0.25), radius=16),

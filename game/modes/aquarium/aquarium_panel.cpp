@@ -1,0 +1,198 @@
+#include "modes/aquarium/aquarium_panel.h"
+
+#include <algorithm>
+
+#include "ads/reward_pop_up.h"
+#include "app/layout.h"
+#include "data/custom_math.h"
+#include "data/resources.h"
+#include "modes/aquarium/aquarium.h"
+#include "modes/aquarium/bottom_panel.h"
+#include "modes/aquarium/plant_able_object.h"
+
+namespace game {
+namespace {
+
+constexpr int kTankCount = 10;
+constexpr int kIncomesPerMinute = 30;
+constexpr std::size_t kTrialFishKinds = 6;
+
+constexpr const char* kSlideAction = "slide";
+constexpr float kSlideSeconds = 0.25f;
+/// Design units of the tab that are tucked behind the drawer.
+constexpr float kTabOverlap = 35;
+
+bool hasValidSlot(const DBPlantAbleObject& record) {
+    return record.aquarium >= 0 && record.aquarium < kTankCount && record.position >= 0 &&
+           record.position < Aquarium::kSlotCount;
+}
+
+}  // namespace
+
+bool AquariumPanel::init() {
+    if (!initWithTouch()) return false;
+    loadScrollScreen();
+    loadAquarium();
+    loadPlantAbleObject();
+    loadShopItem();
+    loadTopBar();
+    run(call([this] { loadBottomBar(); }));
+    return true;
+}
+
+void AquariumPanel::loadScrollScreen() {
+    tankContainer_ = Node::create();
+    tankScroll_ =
+        addChildAt(-director().safeArea().origin, ScrollView::create(director().windowSize(), tankContainer_));
+    tankScroll_->setBounceable(false);
+}
+
+void AquariumPanel::loadAquarium() {
+    float top = 0;
+    for (int index = 0; index < kTankCount; ++index) {
+        Aquarium* tank = tankContainer_->addChild(Aquarium::create(index % Aquarium::kSceneryCount + 1));
+        stretchAcross(*tank, panelSize_.width);
+        tank->setPosition(Vec2(0, top) + tank->scaledSize().centre());
+        top += tank->scaledSize().height;
+        tanks_.push_back(tank);
+    }
+    tankContainer_->setContentSize({panelSize_.width, top});
+    tankScroll_->setContentOffset({0, 0});
+}
+
+void AquariumPanel::loadPlantAbleObject() {
+    for (const DBPlantAbleObject& record : DBPlantAbleObject::allMyPlantAble()) {
+        if (hasValidSlot(record)) placeFish(PlantAbleObject::create(record));
+    }
+}
+
+std::vector<const DBFishInfo*> AquariumPanel::unownedFish() const {
+    std::vector<const DBFishInfo*> unowned;
+    for (const DBFishInfo& info : DBFishInfo::getAllFishInfo()) {
+        const auto isOfKind = [&](auto* fish) { return fish->record().plantableobjectid == info.fish_id; };
+        if (std::ranges::none_of(fishList_, isOfKind)) unowned.push_back(&info);
+    }
+    return unowned;
+}
+
+std::optional<AquariumPanel::Slot> AquariumPanel::firstFreeSlot() const {
+    // Searched rather than counted, because a row without a valid slot leaves a gap.
+    for (int number = 0; number < kTankCount * Aquarium::kSlotCount; ++number) {
+        const Slot slot{number / Aquarium::kSlotCount, number % Aquarium::kSlotCount};
+        const auto isThere = [&](auto* fish) {
+            return fish->record().aquarium == slot.tank && fish->record().position == slot.position;
+        };
+        if (std::ranges::none_of(fishList_, isThere)) return slot;
+    }
+    return std::nullopt;
+}
+
+PlantAbleObject* AquariumPanel::placeNewFish(int fishId) {
+    const std::optional<Slot> slot = firstFreeSlot();
+    if (!slot) return nullptr;
+    const Ref<PlantAbleObject> fish = PlantAbleObject::create(fishId);
+    fish->setSlot(slot->tank, slot->position);
+    placeFish(fish);
+    return fish;
+}
+
+void AquariumPanel::placeFish(PlantAbleObject* fish) {
+    const Aquarium& tank = *tanks_[static_cast<std::size_t>(fish->record().aquarium)];
+    fishList_.push_back(tankContainer_->addChildAt(tank.slotPosition(fish->record().position), fish));
+}
+
+void AquariumPanel::addFishById(int fishId) {
+    if (PlantAbleObject* fish = placeNewFish(fishId)) fish->insertIntoDatabase();
+}
+
+void AquariumPanel::btnAddPlantCallBack() {
+    placeNewFish(static_cast<int>(fishList_.size() % kTrialFishKinds) + 1);
+}
+
+void AquariumPanel::allFishLevelUp() {
+    for (PlantAbleObject* fish : fishList_) fish->updateLevel();
+}
+
+bool AquariumPanel::doIHaveEnoughCoin(const std::string& price) {
+    return CustomMath::isSmaller(price, Resources::sharedManager()->amountOfResource(Resources::kCoins));
+}
+
+std::string AquariumPanel::coinsFor(const std::string& income) const {
+    return doubleIncome ? CustomMath::multiplication(income, "2") : income;
+}
+
+std::string AquariumPanel::getRewardCoin(int minutes) const {
+    std::string income = "0";
+    for (const PlantAbleObject* fish : fishList_) income = CustomMath::addition(income, fish->getIncomeRate());
+    return coinsFor(CustomMath::multiplication(income, std::to_string(minutes * kIncomesPerMinute)));
+}
+
+void AquariumPanel::coinReward(int minutes) {
+    const std::string reward = getRewardCoin(minutes);
+    Resources::sharedManager()->addResource(Resources::kCoins, reward, Resources::ADDITION, true);
+    addChild(RewardPopUp::create(Resources::kCoins, CustomMath::abbreviationForValue(reward)), 6);
+}
+
+void AquariumPanel::loadBottomBar() {
+    shopPanel_ = addChild(BottomPanel::create());
+    shopPanel_->setPosition(shopPosition(false));
+    loadShopButton();
+    guideAtStart();
+    if (getLevel() > 1) loadAdsButton();
+}
+
+void AquariumPanel::loadShopButton() {
+    const float s = deviceScale();
+    const Ref<MenuItem> tab = scaled(s, createButton(folder::kAquarium + "btn-fishcollect.png"));
+    tab->setCallback([this](Node*) { btnShopCallBack(); });
+    shopButton_ = tab;
+
+    const float drawerTop = (panelSize_.height + shopPanel_->height()) / 2;
+    const Vec2 corner(50 * s, drawerTop - kTabOverlap * s);
+    shopMenu_ = shopPanel_->addChildAt(corner + tab->scaledSize().centre(), Menu::create(tab), -1);
+
+    shopDot_ = tab->addChild(Sprite::create(folder::kAquarium + "dot-icon.png"));
+    shopDot_->setPosition(Vec2(tab->width(), tab->height()) - shopDot_->centre());
+    shopDot_->setVisible(false);
+}
+
+void AquariumPanel::btnShopCallBack() {
+    if (!shopPanel_->isShown()) showBottomPanel();
+}
+
+void AquariumPanel::showBottomPanel() {
+    audio::playEffect(folder::kAquariumSound + "nav-market-tap.mp3");
+    shopPanel_->loadUpdatedData();
+    slideShop(true);
+}
+
+void AquariumPanel::hideBottomPanel() {
+    slideShop(false);
+}
+
+Vec2 AquariumPanel::shopPosition(bool isOpen) const {
+    // The drawer is laid out around the middle of the screen.
+    const float closed = -(panelSize_.height + shopPanel_->height()) / 2;
+    return {0, isOpen ? closed + shopPanel_->height() : closed};
+}
+
+void AquariumPanel::slideShop(bool isOpen) {
+    shopPanel_->setShow(isOpen);
+    // Towards a fixed place, so that a tap in the middle of a slide cannot leave the drawer astray.
+    Action slide = moveTo(kSlideSeconds, shopPosition(isOpen));
+    if (fishList_.size() < 2) {
+        loadTutorial(kNoPointer);
+        const TutorialStep next = isOpen ? stepInOpenShop() : stepAtTanks();
+        slide = sequence(std::move(slide), call([this, next] { loadTutorial(next); }));
+    }
+    shopPanel_->stopAction(kSlideAction);
+    shopPanel_->run(std::move(slide), kSlideAction);
+}
+
+void AquariumPanel::checkMarkerIcon() {
+    if (fishList_.size() < 2) return;
+    shopDot_->setVisible(std::ranges::any_of(fishList_, doIHaveEnoughCoin, &PlantAbleObject::getUpdatePrice) ||
+                         std::ranges::any_of(unownedFish(), doIHaveEnoughCoin, &DBFishInfo::buy_price));
+}
+
+}  // namespace game
