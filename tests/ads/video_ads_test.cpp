@@ -61,7 +61,7 @@ protected:
 
     /// The same, each cut down to the flag that is set and the ad-network code.
     Texts takeReports() {
-        static const std::regex parts(R"(.*&(request_sent|adload_\w+|ad_show|adshow_complete)=1&.*&country=.*&c1=(.*))");
+        static const std::regex parts(R"(.*&(request_sent|adload_\w+|ad_show|adshow_complete)=1&.*&c1=(.*))");
         Texts reports = takeRequests();
         for (std::string& report : reports) report = std::regex_replace(report, parts, "$1 $2");
         return reports;
