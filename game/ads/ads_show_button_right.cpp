@@ -32,7 +32,8 @@ void AdsShowButton::loadRightSide() {
 
     Sprite* bar = button.addChild(createDescriptionBar(), 10);
     bar->setPosition({button.width() / 2, bar->height() / 2});
-    rightLabel_ = addCaption(*bar, boldFaceLabel(getRightSideButtonText(), 28, kWhite), kCaptionMargin, TextAlignment::Centre);
+    rightLabel_ =
+        addCaption(*bar, boldFaceLabel(getRightSideButtonText(), 28, kWhite), kCaptionMargin, TextAlignment::Centre);
 
     rightMenu_ = addChildAt(rightSidePosition(false), Menu::create(rightButton_));
 }

@@ -95,21 +95,20 @@ TEST_F(VideoAds, ReportsEveryStepFromTheLaunchToTheNextSearch) {
         std::string text = "/prsp/rewarded_ad_status?udid=U&adid=" + std::to_string(6 + ad) +
                            "&total_session=1&total_ad_show=" + std::to_string(ad);
         const char* flag = flags.c_str();
-        for (const std::string key :
-             {"request_sent", "adload_complete", "adload_failed", "ad_show", "ad_cross", "ad_click", "adshow_complete"}) {
+        for (const std::string key : {"request_sent", "adload_complete", "adload_failed", "ad_show", "ad_cross",
+                                      "ad_click", "adshow_complete"}) {
             text += '&' + key + '=' + *flag++;
         }
         return text + "&country=0&" + source + "&os_version=1&appversion=1" +
                "&user_bucks=0&user_coins=0&user_foods=0&user_level=0&" + end;
     };
-    EXPECT_THAT(takeRequests(),
-                ElementsAre(url(1, "1000000", "adrequest_source=init", "request_sent_timestamp=0&c1=0"),
-                            url(1, "0010000", "0=0", "adload_complete_timestamp=0&c1=203"),
-                            url(1, "0100000", "0=0", "adload_complete_timestamp=1&c1=203"),
-                            url(1, "0001000", "adshow_source=0", "ad_show_timestamp=2&c1=203"),
-                            url(1, "0000001", "0=0", "adshow_complete_timestamp=5&c1=203"),
-                            url(2, "1000000", "adrequest_source=0", "request_sent_timestamp=5&c1=203"),
-                            url(2, "0010000", "0=0", "adload_complete_timestamp=5&c1=203")));
+    EXPECT_THAT(takeRequests(), ElementsAre(url(1, "1000000", "adrequest_source=init", "request_sent_timestamp=0&c1=0"),
+                                            url(1, "0010000", "0=0", "adload_complete_timestamp=0&c1=203"),
+                                            url(1, "0100000", "0=0", "adload_complete_timestamp=1&c1=203"),
+                                            url(1, "0001000", "adshow_source=0", "ad_show_timestamp=2&c1=203"),
+                                            url(1, "0000001", "0=0", "adshow_complete_timestamp=5&c1=203"),
+                                            url(2, "1000000", "adrequest_source=0", "request_sent_timestamp=5&c1=203"),
+                                            url(2, "0010000", "0=0", "adload_complete_timestamp=5&c1=203")));
     EXPECT_THAT(hostCalls("logAnalyticEvent(\"gae"),
                 ElementsAre(HasSubstr(R"("gaeRewardVideo", "AdsReceived", "0", 0)"),
                             HasSubstr(R"("gaeAdsClicked", "0", "2", 0)"),
@@ -133,9 +132,9 @@ TEST_F(VideoAds, CodesWithoutAUnitArePassedOverAndAUsedUpOrderWaitsForARestart) 
     configure("failingAdUnits", "*");
     launchWithOrder("209,999,201,107,202,303,405");
     play("wait 30");
-    EXPECT_THAT(takeReports(), ElementsAre("request_sent 0", "adload_failed 201", "adload_failed 201",
-                                           "adload_failed 202", "adload_failed 202", "adload_failed 0",
-                                           "adload_failed 0"));
+    EXPECT_THAT(takeReports(),
+                ElementsAre("request_sent 0", "adload_failed 201", "adload_failed 201", "adload_failed 202",
+                            "adload_failed 202", "adload_failed 0", "adload_failed 0"));
     play("expect-no-text Collect*");
 
     videos().loadRewardAdsComplete();
@@ -248,7 +247,8 @@ TEST_F(VideoAds, EventsWithoutAnEffectAreAcceptedFromTheHost) {
                               "onFirebaseMessagingParamsReceived"}) {
         kAdMob.call(event, text);
     }
-    for (const char* event : {"onInterstitialDisplayed", "onError", "onAdLoaded", "onAdClicked", "onLoggingImpression"}) {
+    for (const char* event :
+         {"onInterstitialDisplayed", "onError", "onAdLoaded", "onAdClicked", "onLoggingImpression"}) {
         kAudience.call(event);
     }
     for (const char* event : {"onRewardedAdClicked", "onRewardedLoggingImpression"}) kAudience.call(event, text);
