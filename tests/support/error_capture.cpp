@@ -7,24 +7,13 @@
 #include <array>
 #include <csignal>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/common_interface_defs.h>
-#endif
-
 namespace test {
 namespace {
-
-/// A sanitizer's report must reach the terminal, since the process will not live to show what was captured.
-void sendSanitizerReportsTo([[maybe_unused]] int descriptor) {
-#ifdef __SANITIZE_ADDRESS__
-    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(descriptor)));
-#endif
-}
 
 int capturedFile = -1;
 int terminal = -1;
 
-/// A failed assertion or undefined behaviour explains itself on standard error and aborts.
+/// A sanitizer or a failed assertion explains itself on standard error and aborts, so no destructor will show it.
 void showWhatWasCaptured(int signal) {
     std::array<char, 4096> chunk;
     lseek(capturedFile, 0, SEEK_SET);
@@ -41,14 +30,12 @@ ErrorCapture::ErrorCapture() : original_(dup(STDERR_FILENO)) {
     terminal = original_;
     dup2(capturedFile, STDERR_FILENO);
     std::signal(SIGABRT, showWhatWasCaptured);
-    sendSanitizerReportsTo(original_);
 }
 
 ErrorCapture::~ErrorCapture() {
     std::signal(SIGABRT, SIG_DFL);
     close(capturedFile);
     dup2(original_, STDERR_FILENO);
-    sendSanitizerReportsTo(STDERR_FILENO);
     close(original_);
     EXPECT_EQ(take(), "") << "unexpected lines on standard error";
 }
