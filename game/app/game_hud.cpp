@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "modes/aquarium/aquarium_panel.h"
 #include "modes/aquarium/veltrun_panel.h"
+#include "modes/mine/miner_panel.h"
 #include "modes/tycoon/prosperon_panel.h"
 #include "modes/village/zan_game_node.h"
 
@@ -36,6 +37,8 @@ void GameHud::loadStorePanel(int panelId) {
     switch (panelId) {
         case panel_id::kVillage:
             return show(ZANGameNode::sharedManager(), 5);
+        case panel_id::kMine:
+            return show(MinerPanel::sharedManager(), 0);
         case panel_id::kAquarium:
             return show(AquariumPanel::sharedManager(), 0);
         case panel_id::kTraffic:

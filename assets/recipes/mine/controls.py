@@ -23,6 +23,12 @@ def level_button():
     )
 
 
+def price_bar():
+    """104 by 44. On big screens a digging miner stands partly behind it, and shows through."""
+    rim = rect(0.75, 0.75, 102.5, 42.5, "none", 10, stroke=shade(BLUE, 0.3), stroke_width=1.5)
+    return group(rect(0, 0, 104, 44, NIGHT, 10, opacity=0.72), rim)
+
+
 def hire_button(look):
     window = rect(6, 5, 44, 44, CREAM, 9)
     return group(
@@ -38,8 +44,8 @@ def new_shaft_button():
     return group(
         button_face(260, 108, BUY),
         rect(8, 5, 244, 42, light(BUY, 0.06), 16),
-        rect(22, 54, 216, 36, NIGHT, 18),
-        coin(41, 72, 14),
+        rect(22, 57, 216, 36, NIGHT, 18),
+        coin(41, 75, 14),
         pickaxe(28, 37, 35, 0.8),
         place(232, 37, pickaxe(0, 0, 35, 0.8), flip=True),
     )
@@ -56,7 +62,7 @@ def notice_bar():
 
 
 def pointer():
-    """68 by 76, outlined to stand out from sky, sand and rock alike."""
+    """68 by 94, outlined to stand out from sky, sand and rock alike. The space below the tip keeps it off labels."""
     corners = [(24, 10), (44, 10), (44, 36), (58, 36), (34, 66), (10, 36), (24, 36)]
     return group(
         polygon(corners, NAVY, rounding=9),
@@ -69,11 +75,11 @@ def pointer():
 def recipes():
     bolt = polygon([(4, -17), (-11, 3), (-1, 3), (-4, 17), (11, -4), (1, -4)], WHITE, rounding=1)
     yield picture("btn-level-up.png", 100, 48, level_button())
-    yield picture("amount-bar.png", 104, 44, plate(0, 0, 104, 44, NIGHT, shade(BLUE, 0.3), radius=10, rim_width=1.5))
+    yield picture("amount-bar.png", 104, 44, price_bar())
     yield picture("manager-1-icon.png", 56, 72, hire_button(DECK_MANAGER))
     yield picture("manager-3-icon.png", 56, 72, hire_button(FOREMAN))
     yield picture("btn-1.png", 260, 108, new_shaft_button())
     yield picture("level-bg.png", 46, 96, number_sign())
     yield picture("info-bar.png", 510, 76, notice_bar())
     yield Picture(FOLDER + "btn-speed-up.png", button(68, 68, ORANGE, bolt))
-    yield picture("btn-down.png", 68, 76, pointer())
+    yield picture("btn-down.png", 68, 94, pointer())

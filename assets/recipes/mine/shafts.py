@@ -15,7 +15,7 @@ from recipes.mine.common import (
     IRON, LAMPLIGHT, TIMBER, beam, crystals, glow, hazard_band, nugget, picture, rivets, sparkle, stone,
 )
 
-WIDTH, HEIGHT = 770, 392
+WIDTH, HEIGHT = 770, 416
 ORIGIN = (180, HEIGHT - 100)
 BAY = 100  # half the distance between shafts, so that their lanes join up
 CEILING = -154

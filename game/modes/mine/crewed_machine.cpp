@@ -1,0 +1,100 @@
+#include "modes/mine/crewed_machine.h"
+
+#include "bridges/feedback_helper.h"
+#include "data/resources.h"
+#include "modes/mine/manager.h"
+#include "modes/mine/mine_style.h"
+#include "modes/mine/miner_panel.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kWorkerSpeed = "100";
+constexpr float kAmountAboveRoof = 20;
+constexpr float kSecondsBeforeFirstStart = 0.01f;
+constexpr float kSecondsBetweenStarts = 0.3f;
+
+}  // namespace
+
+bool CrewedMachine::init(MachineRecord::Row row, MachineGrowth growth) {
+    if (!Machine::init()) return false;
+    record_ = MachineRecord(std::move(row));
+    growth_ = std::move(growth);
+    applyLevel();
+    return true;
+}
+
+void CrewedMachine::loadBuilding(const std::string& image, float floorHeight) {
+    floorHeight_ = floorHeight;
+    body_ = addChild(mine_style::sprite(image, {0, 0}));
+    amountLabel_->setPosition({body_->width() / 2, body_->height() + kAmountAboveRoof});
+    hireButton_->setPosition({body_->width() / 2, hireButton_->height() / 2 + floorHeight});
+}
+
+void CrewedMachine::applyLevel() {
+    upgradePrice_ = growth_.upgradePriceAt(level());
+    capacity_ = growth_.capacityAt(level());
+    showLevel(level(), upgradePrice_);
+    for (Worker* worker : workers_) worker->parameters().capacity = capacity_;
+}
+
+WorkParameters CrewedMachine::workParameters() const {
+    return {.capacity = capacity_, .speed = kWorkerSpeed, .loadParam = capacity_, .unloadParam = capacity_};
+}
+
+void CrewedMachine::btnLevelCallBack(Node* /*sender*/) {
+    FeedbackHelper::giveHapticFeedback(FeedbackHelper::kLight);
+    if (!MinerPanel::doIHaveEnoughCoin(upgradePrice_)) return MinerPanel::sharedManager()->showAlert("Not Enough Cash");
+
+    Resources::sharedManager()->addResource(Resources::kCoins, upgradePrice_, Resources::SUBTRACTION, true);
+    record_.raiseLevel();
+    mine_style::playSound("level-up.mp3");
+    applyLevel();
+    didLevelUp();
+}
+
+void CrewedMachine::addWorker() {
+    Worker* worker = workers_.emplace_back(createWorker());
+    worker->parameters() = workParameters();
+    if (hasManager()) worker->Work();
+}
+
+void CrewedMachine::completeCrew() {
+    while (std::ssize(workers_) < growth_.workersAt(level())) addWorker();
+}
+
+void CrewedMachine::addManager() {
+    // The button marks the manager's place, and leaves with the first hire.
+    if (!hireButton_) return;
+    mine_style::playSound("buy-manager.mp3");
+    placeManager(hireButton_->position().x);
+    didAddManager(record_.hasManager());
+    std::exchange(hireButton_, nullptr)->removeFromParent();
+    record_.hireManager();
+    FeedbackHelper::giveHapticFeedback(FeedbackHelper::kLight);
+}
+
+void CrewedMachine::didAddManager(bool /*isRestored*/) {
+    manager_->changeFigure("manager-1.png", floorHeight_);
+    manager_->run(sequence(delay(kSecondsBeforeFirstStart), call([this] { startIdleWorkers(); })));
+}
+
+void CrewedMachine::startIdleWorkers() {
+    float seconds = 0;
+    for (Worker* worker : workers_) {
+        if (!worker->isBusy()) worker->startAfter(seconds);
+        seconds += kSecondsBetweenStarts;
+    }
+}
+
+void CrewedMachine::activeManager() {
+    if (!manager_) return;
+    for (Worker* worker : workers_)
+        worker->parameters().boost(manager_->boostType(), manager_->boostFactor(), workParameters());
+}
+
+void CrewedMachine::inactiveManager() {
+    for (Worker* worker : workers_) worker->parameters() = workParameters();
+}
+
+}  // namespace game

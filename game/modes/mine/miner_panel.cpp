@@ -1,0 +1,168 @@
+#include "modes/mine/miner_panel.h"
+
+#include "app/layout.h"
+#include "bridges/feedback_helper.h"
+#include "data/custom_math.h"
+#include "data/db_shaft_info.h"
+#include "data/resources.h"
+#include "engine/widgets/scroll_view.h"
+#include "modes/mine/elevator.h"
+#include "modes/mine/mine.h"
+#include "modes/mine/mine_style.h"
+#include "modes/mine/storage.h"
+
+namespace game {
+namespace {
+
+constexpr int kBackgrounds = 5;
+constexpr const char* kBlinkAction = "blink";
+
+constexpr int kShaftZ = 1;
+constexpr int kSurfaceMachineZ = 2;
+constexpr int kAddMineButtonZ = 10;
+
+// Design points. Depths count from the top of the sky.
+constexpr float kShipDepth = 390;
+constexpr float kDeckDepth = 400;
+constexpr float kFirstShaftDepth = 650;
+constexpr float kShaftSpacing = 200;
+constexpr float kButtonBelowLastShaft = 100;
+constexpr float kShaftFromLeft = 190;
+constexpr float kElevatorFromLeft = 30;
+constexpr float kStorageFromRight = 160;
+
+float depthOfShaft(std::size_t index) {
+    return kFirstShaftDepth + kShaftSpacing * static_cast<float>(index);
+}
+
+/// The five backgrounds, stacked with the sky on top.
+Ref<Node> createCrossSection(float width) {
+    Ref<Node> section = Node::create();
+    float height = 0;
+    for (int number = kBackgrounds; number >= 1; --number) {
+        const Ref<Sprite> slice = mine_style::sprite("coal-mine-bg-" + std::to_string(number) + ".jpg", {0, 0});
+        stretchAcross(*slice, width);
+        section->addChildAt({0, height}, slice);
+        height += slice->scaledSize().height;
+    }
+    section->setContentSize({width, height});
+    return section;
+}
+
+Label* addHalfHeightLabel(Node& button, const std::string& text, float fontSize, float y) {
+    Label* label = button.addChildAt({0, y}, noticeLabel(text, fontSize));
+    label->setDimensions({button.width(), button.height() / 2});
+    return label;
+}
+
+}  // namespace
+
+bool MinerPanel::doIHaveEnoughCoin(const std::string& price) {
+    return CustomMath::isSmaller(price, Resources::sharedManager()->amountOfResource(Resources::kCoins));
+}
+
+bool MinerPanel::init() {
+    if (!initWithTouch()) return false;
+    loadScrollScreen();
+    loadShip();
+    loadMine();
+    loadElevator();
+    loadStorage();
+    run(call([this] { loadUnloadmanager(); }));
+    return true;
+}
+
+void MinerPanel::loadScrollScreen() {
+    container_ = createCrossSection(panelSize_.width);
+    ScrollView* scrollView =
+        addChildAt(-director().safeArea().origin, ScrollView::create(director().windowSize(), container_));
+    scrollView->setBounceable(false);
+    scrollView->setContentOffset({0, panelSize_.height - container_->height()});
+}
+
+float MinerPanel::heightAt(float depth) const {
+    return container_->height() - depth * deviceScale();
+}
+
+void MinerPanel::loadShip() {
+    const Ref<Sprite> ship = mine_style::sprite("miner-ship.png", {0, 1});
+    stretchAcross(*ship, panelSize_.width);
+    container_->addChildAt({0, heightAt(kShipDepth)}, ship);
+}
+
+void MinerPanel::loadMine() {
+    for (const DBMyMine& row : DBMyMine::allMyMine()) addShaft(row);
+    loadAddMineButton();
+    offerNextShaft();
+    guideToFirstShaft();
+    animateAddMineButton();
+}
+
+void MinerPanel::addShaft(const DBMyMine& row) {
+    const Vec2 place{kShaftFromLeft * deviceScale(), heightAt(depthOfShaft(mines_.size()))};
+    const int shaftNumber = static_cast<int>(mines_.size()) + 1;
+    mines_.push_back(container_->addChildAt(place, Mine::create(row, shaftNumber), kShaftZ));
+}
+
+void MinerPanel::loadAddMineButton() {
+    addMineButton_ = container_->addChild(ScrollableButton::create(mine_style::image("btn-1.png")), kAddMineButtonZ);
+    addMineButton_->setScale(deviceScale());
+    addMineButton_->setCallback([this](Node*) { btnAddMineCallBack(); });
+    const float quarter = addMineButton_->height() / 4;
+    addHalfHeightLabel(*addMineButton_, "New Farm", 28, quarter);
+    priceLabel_ = addHalfHeightLabel(*addMineButton_, "", 30, 5 - quarter);
+}
+
+void MinerPanel::loadElevator() {
+    std::vector<DBMyElevator> rows = DBMyElevator::allMyElevator();
+    if (rows.empty()) rows.push_back(MachineRecord::insertElevator());
+    const Vec2 place{kElevatorFromLeft * deviceScale(), heightAt(kDeckDepth)};
+    for (const DBMyElevator& row : rows)
+        Elevators.push_back(container_->addChildAt(place, Elevator::create(row), kSurfaceMachineZ));
+}
+
+void MinerPanel::loadStorage() {
+    std::vector<DBMyStorage> rows = DBMyStorage::allMyStorage();
+    if (rows.empty()) rows.push_back(MachineRecord::insertStorage());
+    const Vec2 place{container_->width() - kStorageFromRight * deviceScale(), heightAt(kDeckDepth)};
+    for (const DBMyStorage& row : rows)
+        Storages.push_back(container_->addChildAt(place, Storage::create(row), kSurfaceMachineZ));
+}
+
+void MinerPanel::btnAddMineCallBack() {
+    mine_style::playSound("buy-land.mp3");
+    FeedbackHelper::giveHapticFeedback(FeedbackHelper::kLight);
+    const std::string price = nextShaftPrice();
+    if (!doIHaveEnoughCoin(price)) {
+        mine_style::playSound("not-enough-coin.mp3");
+        return showAlert("Not Enough Coin");
+    }
+
+    mine_style::playSound("buy-land.mp3");
+    addShaft(MachineRecord::insertShaft());
+    Resources::sharedManager()->addResource(Resources::kCoins, price, Resources::SUBTRACTION, true);
+    offerNextShaft();
+    guideToFirstShaft();
+    loadUnloadmanager();
+    for (Elevator* elevator : Elevators) elevator->loadDestination();
+}
+
+std::string MinerPanel::nextShaftPrice() const {
+    return DBShaftInfo::getMinePuchasePrice(static_cast<int>(mines_.size()) + 1, MachineRecord::kType);
+}
+
+void MinerPanel::offerNextShaft() {
+    const float depth = mines_.empty() ? kFirstShaftDepth : depthOfShaft(mines_.size() - 1) + kButtonBelowLastShaft;
+    addMineButton_->setPosition({container_->width() / 2, heightAt(depth)});
+    mine_style::showAmount(*priceLabel_, nextShaftPrice());
+}
+
+void MinerPanel::animateAddMineButton() {
+    Sprite& picture = *addMineButton_->getImage();
+    picture.stopAction(kBlinkAction);
+    const bool isAffordable = doIHaveEnoughCoin(nextShaftPrice());
+    if (isAffordable) picture.run(mine_style::blink(0), kBlinkAction);
+    priceLabel_->setColor(isAffordable ? kWhite : kRed);
+}
+
+}  // namespace game
