@@ -2,9 +2,9 @@
 
 from kit.outputs import Picture
 from kit.palette import BLUE, CREAM, EARTH, GOLD, GREEN, LEAF, MIST, NAVY, NIGHT, ORANGE, RED, SKINS, SKY, SLATE
-from kit.palette import STEEL, WHITE, light, shade
+from kit.palette import SAND, STEEL, WHITE, WOOD, light, shade
 from kit.svg import circle, clipped, document, linear, path, place, polygon, rect, star, stroke
-from kit.widgets import button, coin, cross, plate, pointing_hand, soft_shadow
+from kit.widgets import button, button_face, coin, cross, plate, pointing_hand, soft_shadow
 from recipes.shell.pictures import navy_bar
 from recipes.tycoon import portraits
 from recipes.tycoon.workshops import CORNER, HEIGHT, WIDTH
@@ -15,7 +15,7 @@ TRACK_PERIOD = 20
 
 def user_bar():
     """The money is written just above the middle, on the dark plate."""
-    face = rect(0, 2, 710, 118, NAVY, 24)
+    face = rect(0, 0, 710, 120, NAVY, 24)
     heights = (22, 34, 26, 40, 24, 32, 28, 52, 70, 46, 82, 60, 74, 50)
     skyline = [
         (
@@ -24,7 +24,7 @@ def user_bar():
         )
         for x, h in zip(range(118, 710, 43), heights)
     ]
-    return document(710, 124, face, clipped(face, skyline), plate(122, 7, 256, 56, NIGHT, GOLD, 28, 3))
+    return document(710, 124, face, clipped(face, skyline), plate(122, 5, 256, 58, NIGHT, GOLD, 29, 3))
 
 
 def user_icon():
@@ -64,6 +64,19 @@ def padlock(is_open):
     keyhole = circle(32, 48, 5, NAVY), rect(30, 48, 4, 12, NAVY, 2)
     body = plate(8, 34, 48, 36, colour, shade(colour, 0.4), 9, 3)
     return document(64, 76, place(0, -5 if is_open else 0, shackle), body, keyhole)
+
+
+def closed_shop():
+    """Frosted glass over a business that is not bought yet, and a fence in front of its controls."""
+    glass = rect(0, 0, WIDTH, HEIGHT, light(SKY, 0.6), CORNER, opacity=0.42)
+    pickets = [path(f"M{x} 300V228l14 -14l14 14V300Z", CREAM) for x in range(3, WIDTH, 34)]
+    fence = rect(0, 226, WIDTH, 74, WOOD), [rect(0, y, WIDTH, 12, SAND) for y in (240, 274)], pickets
+    return document(WIDTH, HEIGHT, glass, clipped(rect(0, 0, WIDTH, HEIGHT, WHITE, CORNER), fence))
+
+
+def buy_button():
+    """The face is pale, so that the name and price can still be read when it is dimmed."""
+    return document(520, 140, button_face(520, 140, GREEN, 32), rect(13, 11, 494, 106, CREAM, 24))
 
 
 def upgrade_button():
@@ -125,8 +138,8 @@ def recipes():
         "quest-menu-button": button(140, 86, ORANGE, trophy()),
         "menu-button": button(240, 80, BLUE),
         "store-bg": document(WIDTH, HEIGHT),
-        "background": document(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, NAVY, CORNER, opacity=0.5)),
-        "buy": button(520, 140, LEAF, radius=32),
+        "background": closed_shop(),
+        "buy": buy_button(),
         "lock": padlock(False),
         "unlock": padlock(True),
         "item-bg-round": disc(80, CREAM, GOLD),
