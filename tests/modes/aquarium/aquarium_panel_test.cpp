@@ -9,6 +9,7 @@
 #include "modes/aquarium/daily_bonus_reward_panel.h"
 #include "modes/aquarium/plant_able_object.h"
 #include "modes/aquarium/veltrun_panel.h"
+#include "modes/tycoon/prosperon_panel.h"
 #include "tests/support/game_test.h"
 
 namespace test {
@@ -26,6 +27,8 @@ protected:
     void open() {
         launch();
         play("panel aquarium\nwait 0.1");
+        // Its texts and its own pointer would count as shown under the tanks.
+        ProsperonPanel::sharedManager()->setVisible(false);
         takeSounds();
     }
 
