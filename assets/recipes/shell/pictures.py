@@ -25,8 +25,9 @@ def navy_bar(width, height, trim_y, *contents):
 
 
 def top_bar():
-    name = lettering(360, 41, "PROSPERON", 28, GOLD, letter_spacing=5)
-    stars = [star(360 + side * 140, 31, 9, 4, light(NAVY, 0.45), rounding=1) for side in (-1, 1)]
+    """The aquarium's level badge leaves the name clear and covers the right star whole."""
+    name = lettering(360, 40, "PROSPERON", 25, GOLD, letter_spacing=3)
+    stars = [star(360 + side * 172, 31, 9, 4, light(NAVY, 0.45), rounding=1) for side in (-1, 1)]
     return navy_bar(720, 64, 60, name, stars)
 
 
