@@ -33,13 +33,13 @@ TEST_F(Widgets, ListButtonFiresUnlessSwipedOutsideItsAreaOrOnAnEmptyPixel) {
     for (const auto& [step, fires] : {std::pair{"tap 200 400", 1},
                                       {"drag 200 400 200 500 1", 1},
                                       {"drag 200 400 200 420 0.03", 0},
-                                      {"tap 170 370", 1}}) {
+                                      {"tap 175 375", 1}}) {
         play(step);
         EXPECT_EQ(std::exchange(taps, 0), fires) << step;
         EXPECT_EQ(button->getImage()->color(), kWhite) << step;
     }
     button->enableAlphaDetection();
-    play("tap 170 370");
+    play("tap 175 375");
     button->setAreaRect({{0, 0}, {540, 390}});
     play("tap 200 385");
     EXPECT_EQ(taps, 0);

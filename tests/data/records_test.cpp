@@ -108,7 +108,7 @@ TEST_F(Records, CatalogueLookupsFilterAndFallBackToDefaults) {
     }
     EXPECT_EQ(Products::getProductInfo(3).productid, 0);
     EXPECT_EQ(DBProductionUnitInfo::getProductionUnitInfoById(5)->buy_price, "0");
-    EXPECT_EQ(DBAchivementInfo::getForQuest(7, 25)->target_unit_id, 7);
+    EXPECT_EQ(DBAchivementInfo::getForQuest(7, 20)->target_unit_id, 7);
     EXPECT_EQ(DBAchivementInfo::getForQuest(7, 26), nullptr);
     EXPECT_EQ(DBShaftInfo::getWorkingSpeedAtLevel(3, 1), 116);
     EXPECT_EQ(DBShaftInfo::getWorkerStorageAtLevel(3, 1), 121);

@@ -1,14 +1,15 @@
-"""The ten businesses: how each looks, and the pictures that follow from that."""
+"""The ten businesses in catalogue order, and the backdrop, logo and products of each."""
 
+from collections.abc import Callable
 from dataclasses import dataclass
-from typing import Callable
+from types import ModuleType
 
 from kit.outputs import Picture
-from kit.palette import BLUE, EARTH, FOREST, GOLD, GREEN, MIST, NAVY, ORANGE, PINK, PURPLE, RED, SKINS, SLATE
-from kit.palette import TURQUOISE, WHITE, WOOD, mix, shade
-from kit.svg import document, place, star
-from recipes.tycoon import portraits as face
-from recipes.tycoon import products, workshops
+from kit.palette import BLUE, GREEN, LEAF, NAVY, ORANGE, PINK, PURPLE, RED, TURQUOISE, WHITE, shade
+from kit.svg import circle, document, path, place
+from recipes.tycoon.card import backdrop
+from recipes.tycoon.shapes import around, outlined
+from recipes.tycoon.trades import bakery, flowers, jewels, juice, motors, music, robots, ships, space, toys
 
 FIRST_UNIT_ID = 1001
 
@@ -16,55 +17,40 @@ FIRST_UNIT_ID = 1001
 @dataclass(frozen=True)
 class Business:
     name: str
+    trade: ModuleType  # draws scenery() and five PRODUCTS, which stand on the origin and fit 96 by 96
     colour: str
-    trim: str
-    product: Callable
-    logo_tier: int
-    wallpaper: Callable
-    fixture: Callable
-    manager: tuple  # skin, hair and extras
+    emblem: Callable
 
 
 BUSINESSES = (
-    Business("Bakery", "#ee9a55", RED, products.baking, 2, workshops.bricks, workshops.oven,
-             (SKINS[0], face.short_hair(EARTH), face.chef_hat(), face.moustache(EARTH))),
-    Business("Flower Shop", "#58b37c", PINK, products.flowers, 3, workshops.stripes, workshops.garden,
-             (SKINS[1], face.long_hair(ORANGE), face.sun_hat())),
-    Business("Juice Bar", shade(TURQUOISE, 0.1), ORANGE, products.juice, 2, workshops.tiles, workshops.fruit_stall,
-             (SKINS[3], face.curls(NAVY))),
-    Business("Toy Workshop", "#5c9cf0", GOLD, products.toys, 4, workshops.dots, workshops.balloons,
-             (SKINS[0], face.short_hair(MIST), face.beard(WHITE), face.glasses())),
-    Business("Pottery", "#d9806a", TURQUOISE, products.pottery, 3, workshops.bricks, workshops.kiln,
-             (SKINS[2], face.bun(shade(EARTH, 0.4)))),
-    Business("Bike Garage", "#7f9bb8", GREEN, products.bicycles, 3, workshops.tiles, workshops.tool_board,
-             (SKINS[1], face.short_hair(NAVY), face.cap(RED))),
-    Business("Clockmaker", mix(WOOD, EARTH, 0.2), FOREST, products.clocks, 2, workshops.stripes, workshops.gears,
-             (SKINS[0], face.bun(MIST), face.glasses(shade(GOLD)), face.earrings())),
-    Business("Jeweller", PURPLE, GOLD, products.jewels, 4, workshops.dots, workshops.safe,
-             (SKINS[2], face.short_hair(NAVY), face.beard(NAVY), face.earrings())),
-    Business("Robot Lab", "#3f9fae", PURPLE, products.robots, 3, workshops.tiles, workshops.console,
-             (SKINS[3], face.long_hair(PURPLE), face.glasses(WHITE))),
-    Business("Rocket Yard", mix(SLATE, BLUE, 0.35), RED, products.spacecraft, 2, workshops.stripes, workshops.night_sky,
-             (SKINS[1], face.short_hair(GOLD), face.helmet())),
+    Business("Juice Bar", juice, GREEN, juice.lemonade),
+    Business("Bakery", bakery, ORANGE, bakery.cupcake),
+    Business("Flower Shop", flowers, PINK, flowers.sunflower),
+    Business("Toy Works", toys, BLUE, toys.teddy),
+    Business("Music Hall", music, PURPLE, music.saxophone),
+    Business("Motor Works", motors, RED, motors.scooter),
+    Business("Jeweller", jewels, TURQUOISE, jewels.ruby_ring),
+    Business("Shipyard", ships, BLUE, ships.yacht),
+    Business("Robot Lab", robots, LEAF, robots.butler),
+    Business("Spaceport", space, shade(PURPLE, 0.4), space.rocket),
 )
 
 
-def product(business, tier):
-    sparkles = [star(x, y, size, size / 4, WHITE, tips=4) for x, y, size in ((22, 30, 16), (140, 20, 12), (144, 76, 9))]
-    return document(160, 160, place(80, 160, business.product(tier)), sparkles if tier == 5 else "")
-
-
 def logo(business):
-    return document(88, 88, place(44, 75, business.product(business.logo_tier), scale=0.48))
+    emblem = place(50, 85, outlined(NAVY, 2, business.emblem()), scale=0.76)
+    rays = around(50, 50, 8, path("M0 0L-9 -47Q0 -49 9 -47Z", WHITE, opacity=0.18))
+    return document(100, 100, circle(50, 50, 49, business.colour), rays, emblem)
+
+
+def product(draw):
+    """Shown at half size, so drawn at double."""
+    return document(200, 200, place(100, 196, outlined(NAVY, 2, draw()), scale=1.96))
 
 
 def recipes():
-    yield Picture("Images/Prosperon/Manager/manager-blank.png", face.vacancy())
-    for index, business in enumerate(BUSINESSES):
-        stem = "Images/Prosperon/Product/{0}/{0}".format(FIRST_UNIT_ID + index)
-        yield Picture(f"{stem}-bg.png", workshops.backdrop(business))
+    for unit_id, business in enumerate(BUSINESSES, FIRST_UNIT_ID):
+        stem = f"Images/Prosperon/Product/{unit_id}/{unit_id}"
+        yield Picture(f"{stem}-bg.png", backdrop(business.trade.scenery()))
         yield Picture(f"{stem}-logo.png", logo(business))
-        for tier in range(1, 6):
-            yield Picture(f"{stem}-product-{tier}.png", product(business, tier))
-        portrait = face.portrait(business.colour, *business.manager)
-        yield Picture(f"Images/Prosperon/Manager/manager-{index + 1}.png", portrait)
+        for tier, draw in enumerate(business.trade.PRODUCTS, 1):
+            yield Picture(f"{stem}-product-{tier}.png", product(draw))

@@ -1,71 +1,91 @@
-"""The economy of the tycoon mode. The game multiplies every amount here by five."""
+"""The prices, incomes and milestones of the two catalogues. A is the brisk one, B the patient one."""
 
-from kit.outputs import CATALOGUE_A, CATALOGUE_B, CATALOGUES, Rows, insert
+from kit.outputs import CATALOGUES, CATALOGUE_A, CATALOGUE_B, Rows, insert
 from recipes.tycoon.businesses import BUSINESSES, FIRST_UNIT_ID
 
-# Cycle seconds, base income, buy price, first upgrade price and manager price, in the order of BUSINESSES.
-ECONOMY = (
-    (1, 1, 0, 3, 500),
-    (2, 10, 150, 160, 5_000),
-    (3, 80, 6_000, 4_000, 50_000),
-    (4, 600, 120_000, 60_000, 400_000),
-    (6, 5_000, 1_500_000, 700_000, 3_000_000),
-    (8, 40_000, 14_000_000, 6_000_000, 24_000_000),
-    (10, 260_000, 130_000_000, 60_000_000, 200_000_000),
-    (15, 2_000_000, 2_000_000_000, 800_000_000, 2_400_000_000),
-    (20, 14_000_000, 25_000_000_000, 10_000_000_000, 30_000_000_000),
-    (30, 120_000_000, 360_000_000_000, 140_000_000_000, 400_000_000_000),
+PROFIT, SPEED = 1, 2
+EFFECT_NAMES = {PROFIT: "Profit", SPEED: "Speed"}
+INCOME_PERCENT = 100  # so a cycle pays base_income * (1 + level)
+
+COLUMNS = ("production_time", "base_income", "buy_price", "upgrade_price", "upgrade_percent", "manager_price")
+
+# One row for each business, in their order; the game multiplies every sum of money by 5.
+# The tutorial needs the first to pay for an upgrade in two taps.
+UNITS_A = (
+    (1, 1, 0, 3, 14, 800),
+    (3, 16, 200, 100, 13, 8_000),
+    (6, 180, 7_000, 2_400, 13, 70_000),
+    (10, 2_000, 120_000, 36_000, 12, 700_000),
+    (15, 22_000, 1_800_000, 500_000, 12, 8_000_000),
+    (24, 260_000, 27_000_000, 7_000_000, 11, 100_000_000),
+    (40, 3_200_000, 450_000_000, 100_000_000, 11, 1_500_000_000),
+    (60, 40_000_000, 8_000_000_000, 1_600_000_000, 10, 20_000_000_000),
+    (90, 500_000_000, 160_000_000_000, 25_000_000_000, 10, 300_000_000_000),
+    (120, 6_000_000_000, 3_500_000_000_000, 400_000_000_000, 10, 5_000_000_000_000),
+)
+UNITS_B = (
+    (1, 1, 0, 4, 15, 1_000),
+    (4, 20, 240, 120, 14, 10_000),
+    (8, 240, 8_000, 3_000, 13, 80_000),
+    (15, 2_800, 140_000, 45_000, 12, 800_000),
+    (24, 32_000, 2_200_000, 600_000, 12, 10_000_000),
+    (40, 380_000, 33_000_000, 9_000_000, 11, 120_000_000),
+    (60, 4_200_000, 600_000_000, 130_000_000, 11, 2_000_000_000),
+    (100, 55_000_000, 11_000_000_000, 2_200_000_000, 10, 30_000_000_000),
+    (180, 800_000_000, 240_000_000_000, 36_000_000_000, 10, 450_000_000_000),
+    (300, 12_000_000_000, 5_500_000_000_000, 600_000_000_000, 10, 8_000_000_000_000),
 )
 
-# The percent by which income grows with each level, and by which the upgrade price compounds: B starts faster and
-# then climbs more steeply.
-PACING = ((CATALOGUE_A, 100, 11), (CATALOGUE_B, 125, 13))
-
-PROFIT, SPEED = (1, "Profit"), (2, "Speed")
-# The speed factors come to 96, which keeps the one-second cycle above 10 ms.
+# Level, effect and factor. The speed factors may multiply to 100 at most, which leaves the shortest cycle 10 ms.
 MILESTONES = (
     (10, PROFIT, 2),
-    (25, SPEED, 2),
-    (40, PROFIT, 2),
+    (20, SPEED, 2),
+    (35, PROFIT, 2),
     (50, SPEED, 2),
-    (75, PROFIT, 3),
+    (60, PROFIT, 2),
+    (70, PROFIT, 2),
+    (85, PROFIT, 2),
     (100, SPEED, 2),
-    (125, PROFIT, 4),
-    (150, PROFIT, 5),
+    (125, PROFIT, 3),
+    (150, PROFIT, 3),
     (200, SPEED, 2),
-    (250, PROFIT, 5),
+    (250, PROFIT, 4),
     (300, SPEED, 2),
-    (400, PROFIT, 7),
-    (500, SPEED, 3),
-    (750, PROFIT, 9),
+    (400, PROFIT, 5),
+    (500, SPEED, 2),
+    (600, PROFIT, 5),
+    (700, PROFIT, 6),
+    (800, PROFIT, 7),
+    (900, PROFIT, 8),
     (1000, PROFIT, 10),
 )
 
 
-def unit_rows(income_percent, upgrade_percent):
-    for index, (business, (seconds, income, price, upgrade, manager)) in enumerate(zip(BUSINESSES, ECONOMY)):
+def unit_rows(units):
+    for index, (business, numbers) in enumerate(zip(BUSINESSES, units)):
         yield {
             "product_id": index + 1,
             "unit_id": FIRST_UNIT_ID + index,
             "store_id": 1,
             "unit_name": business.name,
-            "base_income": str(income),
-            "production_time": seconds,
-            "buy_price": str(price),
             "manager_image": index + 1,
-            "income_percent": income_percent,
-            "upgrade_price": str(upgrade),
-            "upgrade_percent": upgrade_percent,
-            "manager_price": str(manager),
+            "income_percent": INCOME_PERCENT,
+            **dict(zip(COLUMNS, numbers)),
         }
 
 
 def milestone_rows():
-    for level, (kind, word), factor in MILESTONES:
-        yield {"level": level, "multiplier_type": kind, "multiplier_text": word, "multiplier_value": factor}
+    for key, (level, effect, factor) in enumerate(MILESTONES, 1):
+        yield {
+            "achivement_id": key,
+            "level": level,
+            "multiplier_type": effect,
+            "multiplier_text": EFFECT_NAMES[effect],
+            "multiplier_value": factor,
+        }
 
 
 def recipes():
-    for catalogue, *percents in PACING:
-        yield Rows(catalogue, insert("productionunit_info", unit_rows(*percents)))
+    yield Rows(CATALOGUE_A, insert("productionunit_info", unit_rows(UNITS_A)))
+    yield Rows(CATALOGUE_B, insert("productionunit_info", unit_rows(UNITS_B)))
     yield Rows(CATALOGUES, insert("achivement_info", milestone_rows()))

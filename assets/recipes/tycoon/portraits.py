@@ -1,77 +1,137 @@
-"""The managers' round portraits, from one face and a choice of hair, hats and extras."""
+"""The ten managers and the player, from one face with different hair, clothes and hats."""
 
-from kit.palette import CREAM, GOLD, MIST, NAVY, PINK, RED, SKY, SLATE, STEEL, WHITE, light, shade
-from kit.svg import circle, clipped, document, ellipse, path, place, rect, stroke
+from kit.outputs import Picture
+from kit.palette import (
+    BLUE, EARTH, GOLD, GREEN, MIST, NAVY, ORANGE, PURPLE, RED, SKINS, SKY, SLATE, STEEL, WHITE, light, shade,
+)
+from kit.svg import circle, clipped, document, group, linear, path, place, rect, star, stroke
+from kit.widgets import plate
+from recipes.tycoon.businesses import BUSINESSES
+from recipes.tycoon.shapes import around, ball, blossom, box, gear, glint, ring, solid
 
-SIDE = 100
-RADIUS = 43
-SHOULDERS = "M-36 46Q-34 22 0 20Q34 22 36 46Z"
-
-
-def short_hair(colour):
-    return "", path("M-21 -4Q-26 -32 0 -32Q26 -32 21 -4Q16 -20 4 -19Q-12 -14 -17 -18Z", colour)
-
-
-def long_hair(colour):
-    return rect(-26, -31, 52, 58, colour, 24), path("M-21 -2Q-22 -30 0 -30Q22 -30 21 -2Q8 -10 2 -22Q-6 -10 -21 -2Z", colour)
-
-
-def bun(colour):
-    return circle(0, -33, 10, colour), long_hair(colour)[1]
+SIZE = 104
+BLACK_HAIR, GINGER = "#33283f", "#d9662f"
+SHORT = "M-24 0Q-29 -31 0 -30Q29 -31 24 0Q20 -8 17 -16Q0 -10 -16 -17Q-21 -8 -24 0Z"
+PARTED = "M-25 6Q-30 -31 0 -30Q30 -31 25 6Q20 -12 4 -19Q-16 -12 -25 6Z"
 
 
-def curls(colour):
-    return circle(0, -12, 28, colour), [circle(x, -24 + abs(x) * 0.4, 8, colour) for x in (-17, -6, 6, 17)]
-
-
-def chef_hat():
-    return [circle(x, y, 12, WHITE) for x, y in ((-15, -32), (0, -37), (15, -32))], rect(-19, -28, 38, 12, MIST, 3)
-
-
-def cap(colour):
-    return path("M-21 -15Q-20 -36 0 -36Q20 -36 21 -15Z", colour), stroke("M-20 -15H29", shade(colour), 5)
-
-
-def sun_hat():
-    return ellipse(0, -19, 34, 7, GOLD), path("M-18 -20Q-16 -38 0 -38Q16 -38 18 -20Z", GOLD), stroke("M-17 -22H17", RED, 4)
-
-
-def glasses(colour=NAVY):
-    return [circle(x, -4, 7, "none", stroke=colour, stroke_width=2) for x in (-8, 8)]
+def person(skin, clothes, *front, behind=""):
+    """Head and shoulders around the middle of the face; `front` is drawn over them."""
+    features = (
+        (circle(side * 9, 1, 3.2, NAVY), circle(side * 9 - 1, 0, 1, WHITE), circle(side * 15, 9, 4, RED, opacity=0.25))
+        for side in (-1, 1)
+    )
+    return group(
+        behind,
+        solid("M-38 60Q-38 28 0 27Q38 28 38 60Z", clothes),
+        path("M-14 28L0 44L14 28Z", WHITE),
+        path("M-7 18H7V29L0 35L-7 29Z", shade(skin, 0.15)),
+        (circle(x, 3, 5, shade(skin, 0.1)) for x in (-23, 23)),
+        rect(-22, -25, 44, 50, skin, 21),
+        features,
+        stroke("M-2 7q2 2 4 0", shade(skin, 0.3), 2),
+        path("M-7 13H7Q6 20 0 20T-7 13Z", shade(RED, 0.45)),
+        rect(-5, 13, 10, 2.5, WHITE, 1),
+        *front,
+    )
 
 
 def moustache(colour):
-    return path("M0 3Q10 0 15 8Q6 10 0 6Q-6 10 -15 8Q-10 0 0 3Z", colour)
+    return path("M0 9Q-9 5 -16 14Q-6 17 0 12Q6 17 16 14Q9 5 0 9Z", colour)
 
 
 def beard(colour):
-    return path("M-20 0Q-20 28 0 28Q20 28 20 0Q14 8 9 6Q8 15 0 15Q-8 15 -9 6Q-14 8 -20 0Z", colour)
+    outline = "M-23 2Q-26 34 0 35Q26 34 23 2Q18 14 10 13Q8 22 0 22T-10 13Q-18 14 -23 2Z"
+    return group(solid(outline, colour, 2), moustache(colour))
 
 
-def earrings():
-    return [circle(x, 5, 3.5, GOLD) for x in (-21, 21)]
+def bow_tie(colour):
+    return group(path("M0 36L-12 30V42L12 30V42Z", colour), circle(0, 36, 3, shade(colour)))
 
 
-def helmet():
-    return circle(0, -6, 30, SKY, fill_opacity=0.2, stroke=WHITE, stroke_width=6)
+def cap(colour, peak):
+    crown = solid("M-25 -13Q-25 -36 0 -36T25 -13Z", colour, 3)
+    return group(crown, solid("M-27 -15Q0 -21 27 -15Q0 -1 -27 -15Z", peak, 1))
 
 
-def framed(background, *figure):
-    disc = circle(0, 0, RADIUS, background)
-    return document(SIDE, SIDE, place(SIDE / 2, SIDE / 2 - 1, disc, clipped(disc, figure)))
+def grower():
+    hat = solid("M-20 -18Q-20 -39 0 -39T20 -18Z", GOLD, 3), rect(-20, -24, 40, 6, RED), box(-36, -19, 72, 8, GOLD)
+    return person(SKINS[1], GREEN, beard(GINGER), hat)
 
 
-def portrait(colour, skin, hair, *extras):
-    behind, fringe = hair
-    face = (
-        [circle(x, -2, 4.5, shade(skin, 0.1)) for x in (-20, 20)],
-        ellipse(0, -4, 20, 22, skin),
-        [(circle(x, -4, 2.6, NAVY), circle(x * 1.6, 4, 3.6, PINK, opacity=0.5)) for x in (-8, 8)],
-        path("M-6 7Q0 16 6 7Z", shade(RED, 0.4)),
-    )
-    body = path(SHOULDERS, shade(colour, 0.2)), path("M-10 20L0 36L10 20Z", CREAM), rect(-6, 12, 12, 13, skin, 5)
-    return framed(light(colour, 0.55), place(0, 5, behind, body, face, fringe, extras))
+def baker():
+    toque = (ball(x, y, 12, WHITE) for x, y in ((-17, -29), (17, -29), (0, -32))), box(-21, -26, 42, 11, WHITE)
+    plaits = group(ball(side * 26, y, 7, EARTH) for side in (-1, 1) for y in (30, 20, 10))
+    return person(SKINS[0], MIST, solid(PARTED, EARTH, 2), toque, bow_tie(RED), behind=plaits)
+
+
+def florist():
+    curls = around(0, -4, 10, circle(0, -24, 12, BLACK_HAIR))
+    return person(SKINS[3], GOLD, path(PARTED, BLACK_HAIR), blossom(20, -22, 12, WHITE), behind=curls)
+
+
+def toymaker():
+    glasses = (ring(x, 1, 8, BLUE, 2.5) for x in (-9.5, 9.5))
+    propeller = stroke("M0 -34v-5", NAVY, 2), stroke("M-12 -39H12", GOLD, 4)
+    return person(SKINS[0], PURPLE, solid(SHORT, GINGER, 2), glasses, cap(RED, GOLD), propeller, bow_tie(GOLD))
+
+
+def musician():
+    headphones = stroke("M-26 0Q-30 -34 0 -34T26 0", GOLD, 5), (box(x, -9, 11, 23, RED, 5) for x in (-31, 20))
+    return person(SKINS[2], NAVY, path(SHORT, BLACK_HAIR), headphones)
+
+
+def mechanic():
+    braces = stroke("M-20 34V58M20 34V58", ORANGE, 6)
+    return person(SKINS[1], BLUE, path(SHORT, EARTH), moustache(EARTH), cap(BLUE, NAVY), gear(0, -26, 7, WHITE), braces)
+
+
+def jeweller():
+    tiara = path("M-14 -25L-15 -35L-6 -30L0 -39L6 -30L15 -35L14 -25Q0 -29 -14 -25Z", GOLD)
+    pearls = (ball(x, y, 3.5, GOLD) for x, y in ((-24, 11), (24, 11), (-10, 33), (0, 38), (10, 33)))
+    return person(SKINS[2], RED, path(PARTED, BLACK_HAIR), tiara, pearls, behind=rect(-30, -28, 60, 72, BLACK_HAIR, 26))
+
+
+def captain():
+    hat = solid("M-23 -16L-30 -30Q0 -44 30 -30L23 -16Z", WHITE, 3), path("M-25 -19H25Q24 -8 0 -8T-25 -19Z", NAVY)
+    return person(SKINS[1], NAVY, beard(MIST), hat, ball(0, -27, 5, GOLD), stroke("M-31 40l9 -5M31 40l-9 -5", GOLD, 5))
+
+
+def inventor():
+    goggles = rect(-24, -19, 48, 6, NAVY), ((circle(x, -17, 9, ORANGE), ball(x, -17, 6, SKY)) for x in (-10, 10))
+    return person(SKINS[0], WHITE, goggles, bow_tie(PURPLE), behind=star(0, -9, 33, 23, MIST, tips=11, rounding=2))
+
+
+def astronaut():
+    helmet = ring(0, -2, 31, WHITE, 9), circle(0, -2, 27, SKY, opacity=0.18), glint("M-20 -12Q-16 -22 -6 -24")
+    collar = box(-22, 27, 44, 8, STEEL), (box(x, -10, 8, 18, RED) for x in (-39, 31))
+    return person(SKINS[3], ORANGE, path(SHORT, BLACK_HAIR), helmet, collar, behind=circle(0, -2, 30, SLATE))
+
+
+def player():
+    hat = box(-18, -44, 36, 28, NAVY, 5), rect(-18, -26, 36, 7, RED), box(-30, -20, 60, 7, NAVY)
+    return person(SKINS[0], PURPLE, solid(SHORT, EARTH, 2), hat, bow_tie(GOLD))
+
+
+MANAGERS = (grower, baker, florist, toymaker, musician, mechanic, jeweller, captain, inventor, astronaut)
+
+
+def portrait(draw, colour):
+    ground = rect(7, 7, SIZE - 14, SIZE - 14, linear(light(colour, 0.6), light(colour, 0.2)), 16)
+    return document(SIZE, SIZE, ground, clipped(ground, place(SIZE / 2, 51, draw())))
 
 
 def vacancy():
-    return framed(MIST, place(0, 3, path(SHOULDERS, STEEL), circle(0, -6, 20, STEEL), stroke("M-9 -6H9M0 -15V3", SLATE, 5)))
+    """Has no ground of its own, so that the frame's tint shows whether a manager is affordable."""
+    ink = shade(ORANGE, 0.4)
+    figure = circle(48, 38, 18, ink), path("M18 88Q18 59 48 59T78 88Z", ink)
+    plus = circle(76, 72, 19, WHITE), circle(76, 72, 16, GREEN), stroke("M68 72h16M76 64v16", WHITE, 5)
+    return document(SIZE, SIZE, figure, plus)
+
+
+def recipes():
+    frame = plate(0, 0, SIZE, SIZE, linear(light(GOLD), GOLD), shade(ORANGE), 22, 3)
+    yield Picture("Images/Prosperon/manager-bg.png", document(SIZE, SIZE, frame))
+    yield Picture("Images/Prosperon/Manager/manager-blank.png", vacancy())
+    for number, (draw, business) in enumerate(zip(MANAGERS, BUSINESSES), 1):
+        yield Picture(f"Images/Prosperon/Manager/manager-{number}.png", portrait(draw, business.colour))

@@ -1,75 +1,134 @@
-"""The sunny town behind the list of businesses."""
+"""The sunny town behind the list of businesses, in full view while the tutorial shows a single card."""
+
+from itertools import cycle
 
 from kit.outputs import Picture
-from kit.palette import BLUE, CREAM, EARTH, FOREST, GOLD, GREEN, LEAF, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SKY
-from kit.palette import SLATE, TURQUOISE, WHITE, light, mix, shade
-from kit.svg import circle, document, ellipse, group, linear, path, place, polygon, radial, rect, stroke
+from kit.palette import (
+    BLUE, CREAM, EARTH, FOREST, GOLD, GREEN, LEAF, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SKY, SLATE, STEEL, TURQUOISE,
+    WHITE, WOOD, light, mix, shade,
+)
+from kit.svg import circle, clipped, document, ellipse, group, linear, path, place, rect, stroke
+from kit.widgets import plate
+from recipes.tycoon.props import awning, bird, cloud, sun, tree, window
+from recipes.tycoon.shapes import around, ball, blossom, box, solid
+from recipes.tycoon.trades import bakery, flowers, juice, motors, ships, toys
 
-STREET = 1060
-
-
-def cloud(x, y, scale):
-    puffs = rect(-70, -14, 140, 34, WHITE, 17), circle(-22, -16, 27, WHITE), circle(18, -22, 34, WHITE)
-    return place(x, y, puffs, scale=scale, opacity=0.9)
-
-
-def tree(x, y, scale=1):
-    crown = circle(0, -62, 30, FOREST), circle(-5, -67, 24, GREEN), circle(-12, -75, 8, LEAF)
-    return place(x, y, rect(-5, -40, 10, 40, EARTH, 3), crown, scale=scale)
+WIDTH, HEIGHT = 720, 1440  # between the shapes of the shortest and the tallest screen, since it is stretched
+STREET = 1090
 
 
-def house(x, width, height, wall, roof):
-    top = -height
-    windows = [
-        (rect(left, y, 26, 32, WHITE, 6), rect(left + 3, y + 3, 20, 26, shade(SKY, 0.15), 4))
-        for left in (18, width - 44)
-        for y in range(top + 22, -110, 50)
-    ]
-    flaps = [path(f"M{d} -84h20v16a10 9 0 0 1 -20 0Z", WHITE if d % 40 else roof) for d in range(0, width, 20)]
+def hot_air_balloon(x, y, scale, colour):
+    envelope = "M-12 44Q-44 14 -42 -8A42 40 0 0 1 42 -8Q44 14 12 44Z"
+    gores = ellipse(0, -2, 27, 52, CREAM), ellipse(0, -2, 10, 52, colour)
+    basket = stroke("M-11 44L-8 58M11 44L8 58", EARTH, 2), box(-11, 56, 22, 15, WOOD)
+    return place(x, y, basket, solid(envelope, colour, 6), clipped(path(envelope, colour), gores), scale=scale)
+
+
+def cottage(x, y, roof, scale=1):
+    openings = rect(-14, -22, 10, 10, SKY, 2), rect(4, -20, 11, 20, EARTH, 2)
+    return place(x, y, box(-22, -32, 44, 32, CREAM, 2), solid("M-28 -29L0 -54L28 -29Z", roof), openings, scale=scale)
+
+
+def windmill(x, y):
+    sail = stroke("M0 0V-62", EARTH, 3), box(1, -62, 15, 44, WHITE, 2)
+    door = rect(-7, -22, 14, 22, EARTH, 5)
+    tower = solid("M-26 0L-15 -78H15L26 0Z", CREAM, 7), solid("M-20 -76Q0 -112 20 -76Z", RED), door
+    return place(x, y, tower, place(0, -78, around(0, 0, 4, sail), rotate=28), ball(0, -78, 6, EARTH))
+
+
+def factory(x, y):
+    roof = solid("M-70 0V-52l40 -22v22l40 -22v22l40 -22V0Z", mix(RED, SAND, 0.35), 6)
+    stack = box(46, -122, 22, 122, CREAM), rect(46, -110, 22, 10, RED), rect(46, -90, 22, 10, RED)
+    smoke = (circle(60 + 13 * puff, -136 - 17 * puff, 9 + 3 * puff, WHITE, opacity=0.85) for puff in range(3))
+    return place(x, y, smoke, stack, roof, (rect(left, -40, 22, 18, light(SKY), 3) for left in (-60, -24, 12)))
+
+
+def workshop(x, height, wall, trim, ware):
+    """A house of the high street, with `ware` in its shop window."""
+    floors = range(-height + 20, -150, 58)
+    upstairs = (
+        (window(left, top, 28, 36, WHITE), box(left - 4, top + 35, 36, 7, trim, 2))
+        for top in floors
+        for left in (-42, 14)
+    )
     return place(
         x,
         STREET,
-        rect(width - 40, top - 56, 18, 50, shade(wall, 0.3), 3),
-        rect(0, top, width, height, wall),
-        rect(width - 12, top, 12, height, shade(wall, 0.12)),
-        polygon([(-4, top), (width / 2, top - 52), (width + 4, top)], roof, rounding=4),
-        circle(width / 2, top - 18, 9, CREAM),
-        windows,
-        rect(14, -54, width - 72, 38, light(SKY), 5),
-        rect(width - 46, -54, 28, 54, shade(roof, 0.35), 5),
-        flaps,
+        box(28, -height - 52, 17, 44, shade(wall)),
+        box(-66, -height, 132, height, wall, 2),
+        solid(f"M-73 {4 - height}L0 {-height - 62}L73 {4 - height}Z", trim, 7),
+        circle(0, -height - 20, 11, light(SKY), stroke=WHITE, stroke_width=4),
+        upstairs,
+        plate(-58, -88, 72, 74, light(SKY, 0.5), WHITE, 5),
+        place(-22, -18, ware, scale=0.52),
+        box(23, -76, 33, 76, shade(trim, 0.25), 5),
+        rect(29, -64, 19, 24, light(SKY), 3),
+        circle(30, -32, 2.5, GOLD),
+        awning(-63, -112, 126, 38, trim, 7),
     )
 
 
-def distant_roofs():
-    haze = mix(SKY, BLUE, 0.22)
-    blocks = ((10, 700), (92, 750), (180, 670), (300, 735), (390, 690), (520, 745), (620, 660))
-    return [polygon([(x, 900), (x, y), (x + 36, y - 28), (x + 72, y), (x + 72, 900)], haze) for x, y in blocks]
+def street_lamp(x):
+    lantern = solid("M-10 -118H10L7 -98H-7Z", light(GOLD), 2), path("M-13 -117L0 -129L13 -117Z", NAVY)
+    return place(x, STREET + 24, stroke("M0 0V-98M-7 0H7", NAVY, 5), lantern)
 
 
-def balloon(x, y):
-    envelope = path("M0 56Q-44 22 -42 -6A42 42 0 0 1 42 -6Q44 22 0 56Z", RED), ellipse(0, 2, 17, 50, CREAM)
-    return place(x, y, stroke("M-10 46L-7 68M10 46L7 68", NAVY, 2), envelope, rect(-11, 66, 22, 16, EARTH, 4))
+def sky():
+    clouds = ((90, 330, 1.1), (640, 300, 1), (380, 650, 1.2), (40, 720, 1), (690, 740, 0.9))
+    return group(
+        rect(0, 0, WIDTH, HEIGHT, linear("#49b0f5", SKY, CREAM, CREAM)),
+        rect(0, 0, WIDTH, 210, linear(NAVY, NAVY, NAVY, (NAVY, 0))),  # shade under the bars at the top
+        sun(590, 680, 44),
+        (cloud(*spec) for spec in clouds),
+        hot_air_balloon(160, 668, 0.9, RED),
+        hot_air_balloon(470, 706, 0.42, PURPLE),
+        bird(270, 690, SLATE),
+        bird(300, 710, SLATE),
+    )
+
+
+def countryside():
+    return group(
+        path("M0 790Q90 730 200 780Q330 720 450 776Q600 726 720 780V1100H0Z", mix(SKY, FOREST, 0.3)),
+        path("M0 820Q130 770 330 826T720 800V1100H0Z", LEAF),
+        windmill(76, 830),
+        factory(590, 850),
+        (cottage(*spec) for spec in ((236, 822, RED, 0.7), (286, 836, BLUE, 0.8), (450, 852, ORANGE, 0.8))),
+        (tree(x, y, 0.5) for x, y in ((170, 818), (340, 840), (398, 850), (690, 834))),
+        path("M0 890Q200 840 400 890T720 870V1100H0Z", GREEN),
+    )
+
+
+def high_street():
+    return group(
+        workshop(76, 178, light(GOLD, 0.45), ORANGE, juice.lemonade()),
+        workshop(218, 178, light(PINK, 0.4), RED, bakery.cupcake()),
+        workshop(360, 236, CREAM, TURQUOISE, flowers.tulips()),
+        workshop(502, 178, light(BLUE, 0.5), BLUE, toys.teddy()),
+        workshop(644, 178, light(PURPLE, 0.55), PURPLE, ships.yacht()),
+        rect(0, STREET, WIDTH, 36, SAND),
+        rect(0, STREET + 32, WIDTH, 8, shade(SAND)),
+        rect(0, STREET + 40, WIDTH, 92, mix(SLATE, STEEL, 0.25)),
+        (rect(x, STREET + 84, 40, 6, CREAM, 3) for x in range(10, WIDTH, 74)),
+        (street_lamp(x) for x in (147, 573)),
+        place(560, STREET + 76, motors.runabout(GOLD), flip=True),
+        place(350, STREET + 70, motors.scooter(), scale=0.75, flip=True),
+        place(170, STREET + 122, motors.runabout(RED), scale=1.15),
+    )
+
+
+def park():
+    top = STREET + 132
+    colours = cycle((WHITE, PINK, RED))
+    return group(
+        rect(0, top, WIDTH, HEIGHT - top, linear(LEAF, GREEN, FOREST)),
+        rect(0, top, WIDTH, 9, SAND),
+        (ball(x, top + 74, 24 + x % 3 * 5, GREEN) for x in range(0, WIDTH + 30, 38)),
+        (blossom(x, top + 34 + x % 4 * 10, 9, colour) for x, colour in zip(range(101, 640, 45), colours)),
+        tree(30, top + 76, 1.4, fruit=RED),
+        tree(694, top + 76, 1.4, fruit=ORANGE),
+    )
 
 
 def recipes():
-    houses = ((-30, 140, 200, CREAM, RED), (124, 120, 260, light(PINK), PURPLE), (290, 140, 210, light(GOLD), TURQUOISE),
-              (444, 120, 270, light(TURQUOISE, 0.55), ORANGE), (610, 140, 190, light(ORANGE, 0.45), BLUE))
-    picture = document(
-        720,
-        1280,
-        rect(0, 0, 720, 1280, linear("#62bdf7", SKY, light(SKY, 0.6), CREAM)),
-        circle(590, 600, 150, radial((CREAM, 0.9), (CREAM, 0))),
-        circle(590, 600, 52, light(GOLD, 0.3)),
-        [cloud(*placing) for placing in ((120, 250, 1), (620, 380, 0.8), (330, 590, 0.9), (660, 650, 0.7), (20, 520, 0.7))],
-        balloon(130, 610),
-        group(distant_roofs(), opacity=0.55),
-        ellipse(130, 960, 340, 170, LEAF),
-        ellipse(640, 980, 360, 180, mix(LEAF, GREEN, 0.5)),
-        [house(*described) for described in houses],
-        rect(0, STREET, 720, 26, SAND),
-        rect(0, STREET + 26, 720, 200, SLATE),
-        [rect(x, STREET + 52, 50, 6, CREAM, 3) for x in range(20, 720, 90)],
-        [tree(x, STREET + 12) for x in (266, 588)],
-    )
-    yield Picture("Images/Prosperon/bg.png", picture)
+    yield Picture("Images/Prosperon/bg.png", document(WIDTH, HEIGHT, sky(), countryside(), high_street(), park()))

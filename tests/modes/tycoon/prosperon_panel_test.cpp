@@ -98,8 +98,8 @@ TEST_F(Tycoon, MilestonesApplyAtLoadAndOnReachingThemToTheirOwnBusinessOnly) {
     takeSounds();
 
     play(R"(tap-image buy-upgrade-button.png
-            await-text "Bakery Speed X4" 1
-            expect-no-text "Bakery Profit*"
+            await-text "Juice Bar Speed X4" 1
+            expect-no-text "Juice Bar Profit*"
             expect-text $120B
             expect-text $10)");
     EXPECT_EQ(firstUnit().getTimeNeededToIncome(), 0.5f);
