@@ -73,7 +73,9 @@ std::optional<Options> Options::parse(int argumentCount, const char* const* argu
     } catch (const std::exception& failure) {
         throw engine::StartupError(failure.what());
     }
-    if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+    if (command.count("--data-dir") == 0) options.dataFolder = defaultDataFolder();
+    // An unset shell variable must not send a script to the player's own save.
+    if (options.dataFolder.empty()) throw engine::StartupError("--data-dir takes a folder, not an empty name");
     return options;
 }
 

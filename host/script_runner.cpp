@@ -42,8 +42,9 @@ class ScriptRunner::Words {
 public:
     explicit Words(const std::string& line) {
         std::istringstream stream(line);
-        for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
-            words_.push_back(word);
+        while (!(stream >> std::ws).eof() && stream.peek() != '#') {
+            require(!(stream >> std::quoted(words_.emplace_back())).fail(), "a quote is not closed");
+        }
     }
 
     bool isEmpty() const { return next_ == words_.size(); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/library_silence.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 
@@ -19,6 +20,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 16;
 constexpr int kForever = -1;
+constexpr int kShortGroup = 0;
+constexpr int kLoopingGroup = 1;
 /// Leaves room for the music and several effects at once before the sum clips.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
 
@@ -55,10 +58,23 @@ std::optional<int> channelOf(EffectId effect) {
     return static_cast<int>(found - mixer->channels.begin());
 }
 
+Mix_Chunk* decodeEffect(const std::string& file) {
+    const LibrarySilence silence;
+    // The stream stays ours, because the mixer forgets to close one whose format it does not know.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromFile(files::resolve(file).c_str(), "rb"),
+                                                                 SDL_RWclose);
+    return stream ? Mix_LoadWAV_RW(stream.get(), false) : nullptr;
+}
+
+Mix_Music* openMusic(const std::string& file) {
+    const LibrarySilence silence;
+    return Mix_LoadMUS(files::resolve(file).c_str());
+}
+
 Mix_Chunk* chunkFor(const std::string& file) {
     const auto [entry, isNew] = mixer->chunks.try_emplace(file, nullptr, Mix_FreeChunk);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(files::resolve(file).c_str()));
+        entry->second.reset(decodeEffect(file));
         if (!entry->second) log::assetError(file, Mix_GetError());
     }
     return entry->second.get();
@@ -80,6 +96,7 @@ void setEffectPaused(EffectId effect, bool paused) {
 }  // namespace
 
 void open() {
+    const LibrarySilence silence;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples) != 0) return SDL_QuitSubSystem(SDL_INIT_AUDIO);
     Mix_AllocateChannels(kChannels);
@@ -98,7 +115,7 @@ void close() {
 void playMusic(const std::string& file) {
     if (fileObserver) fileObserver(file);
     if (!mixer) return;
-    mixer->music.reset(Mix_LoadMUS(files::resolve(file).c_str()));
+    mixer->music.reset(openMusic(file));
     if (!mixer->music || Mix_PlayMusic(mixer->music.get(), kForever) != 0) log::assetError(file, Mix_GetError());
     setMusicPaused(false);
 }
@@ -122,8 +139,9 @@ EffectId playEffect(const std::string& file, bool loops) {
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loops ? kForever : 0);
     // A short effect that finds every channel busy is not missed; a looping one would be.
-    if (channel < 0 && loops) channel = Mix_PlayChannel(Mix_GroupNewer(-1), chunk, kForever);
+    if (channel < 0 && loops) channel = Mix_PlayChannel(Mix_GroupOldest(kShortGroup), chunk, kForever);
     if (channel < 0) return 0;
+    Mix_GroupChannel(channel, loops ? kLoopingGroup : kShortGroup);
     mixer->channels[static_cast<std::size_t>(channel)] = {++mixer->lastEffect, false};
     return mixer->lastEffect;
 }

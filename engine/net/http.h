@@ -19,7 +19,7 @@ void get(const std::string& url, std::function<void(const Response&)> onResponse
 /// The file appears only after a complete answer with status 200.
 void download(const std::string& url, const std::string& absolutePath, std::function<void(bool succeeded)> onEnd);
 
-/// Abandons what is unfinished, without calling back.
+/// Cuts the running transfers short, as failures, and drops those that wait.
 void shutDown();
 
 }  // namespace engine::http

@@ -5,16 +5,25 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/library_silence.h"
 #include "engine/base/log.h"
 #include "engine/render/surface.h"
 #include "engine/storage/files.h"
 
 namespace engine {
+namespace {
+
+SDL_Surface* decode(const std::string& path) {
+    const LibrarySilence silence;
+    return IMG_Load(files::resolve(path).c_str());
+}
+
+}  // namespace
 
 Image::Image(int columns, int rows) : width(columns), height(rows), pixels(indexOf(0, rows)) {}
 
 std::optional<Image> Image::load(const std::string& path) {
-    Surface decoded(IMG_Load(files::resolve(path).c_str()));
+    Surface decoded(decode(path));
     if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
         decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -163,6 +163,11 @@ void Renderer::masked(const std::function<void()>& drawMask, const std::function
     const bool isNested = outer.use != MaskUse::None;
     // An outermost mask takes a value that the frame has not used yet, and so needs no erasing afterwards.
     const int value = isNested ? outer.value + 1 : lastMaskValue_++ % kHighestOuterMaskValue + 1;
+    if (!isNested && lastMaskValue_ > kHighestOuterMaskValue) {
+        // The values have come round, so earlier masks may have left this one behind.
+        mask_ = {MaskUse::Set, 0};
+        drawRect({}, clip_, {});
+    }
 
     mask_ = isNested ? DrawList::Mask{MaskUse::Raise, outer.value} : DrawList::Mask{MaskUse::Set, value};
     drawMask();

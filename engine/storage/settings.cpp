@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <unordered_map>
 
 #include "engine/base/numbers.h"
@@ -11,13 +12,24 @@
 namespace engine::settings {
 namespace {
 
+constexpr const char* kStore = "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2";
+
 Database database;
 std::unordered_map<std::string, std::string> values;
+/// Keys whose value the file has yet to take. One that it refuses is offered again with the next write.
+std::set<std::string> unwritten;
+
+void writeUnwritten() {
+    for (auto key = unwritten.begin(); key != unwritten.end(); key = unwritten.erase(key)) {
+        if (!database.prepare(kStore, *key, values[*key]).run()) return;
+    }
+}
 
 }  // namespace
 
 void open() {
     values.clear();
+    unwritten.clear();
     const std::string path = files::writablePath() + "settings.sqlite";
     if (files::size(path) == 0) Database::removeJournals(path);
     database.open(path, Database::Kind::Save);
@@ -28,6 +40,7 @@ void open() {
 }
 
 void close() {
+    writeUnwritten();
     database.close();
 }
 
@@ -57,7 +70,8 @@ void setText(const std::string& key, const std::string& value) {
     const auto [entry, isNew] = values.try_emplace(key);
     if (!isNew && entry->second == value) return;
     entry->second = value;
-    database.prepare("INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2", key, value).run();
+    unwritten.insert(key);
+    writeUnwritten();
 }
 
 void increment(const std::string& key) {

@@ -23,10 +23,12 @@ bool ScrollView::init(Size viewSize, Ref<Node> container) {
     setContentSize(viewSize);
     container_ = addChild(container);
     const auto release = [this](const Touch&) { dragging_ = false; };
+    // Whatever sets the content moving asks for updates again, since leaving the scene ends them.
     addTouchListener({
         .began =
             [this](const Touch&) {
                 velocity_ = draggedThisFrame_ = 0;
+                scheduleUpdate();
                 return dragging_ = touchEnabled_;
             },
         .moved = [this](const Touch& touch) { drag(touch); },
@@ -35,6 +37,7 @@ bool ScrollView::init(Size viewSize, Ref<Node> container) {
         .wheel =
             [this](Vec2, float notches) {
                 if (touchEnabled_) velocity_ -= notches * kViewsPerWheelNotch * height() * kFrictionRate;
+                scheduleUpdate();
                 return true;
             },
     });
@@ -44,6 +47,7 @@ bool ScrollView::init(Size viewSize, Ref<Node> container) {
 
 void ScrollView::setContentOffset(Vec2 offset) {
     velocity_ = 0;
+    scheduleUpdate();
     scrollTo(offset.y);
 }
 

@@ -130,6 +130,10 @@ std::string CustomMath::exponential(const std::string& base, const std::string& 
     return modulas(exponent, 2) == 1 ? multiplication(square, base) : square;
 }
 
+std::string CustomMath::raisedByPercent(const std::string& value, const std::string& percent) {
+    return addition(value, division(multiplication(value, percent), 100));
+}
+
 std::string CustomMath::abbreviationForValue(const std::string& value) {
     if (value.size() <= 3) return value;
     const std::size_t droppedGroups = (value.size() - 1) / 3;

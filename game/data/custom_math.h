@@ -22,6 +22,8 @@ public:
     /// A modulus below 1 gives 0.
     static int modulas(const std::string& a, int modulus);
     static std::string exponential(const std::string& base, const std::string& exponent);
+    /// Adds that share of the value, truncated.
+    static std::string raisedByPercent(const std::string& value, const std::string& percent);
 
     /// The short form that labels show: at most one decimal, cut off rather than rounded, and a suffix: "1.2K".
     static std::string abbreviationForValue(const std::string& value);

@@ -36,6 +36,10 @@ std::string Resources::amountOfResource(int resourceId) const {
     return found == records_.end() ? "0" : found->amount;
 }
 
+bool Resources::hasMoreCoinsThan(const std::string& price) const {
+    return CustomMath::isSmaller(price, amountOfResource(kCoins));
+}
+
 void Resources::addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation,
                             bool refreshesTopBar) {
     for (DBResourceInfo& record : records_) {

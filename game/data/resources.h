@@ -25,6 +25,8 @@ public:
     DBResourceInfo getResourceInfo(int resourceId) const;
     /// "0" for an id without a row.
     std::string amountOfResource(int resourceId) const;
+    /// The test of every price in coins: one that equals them cannot be paid.
+    bool hasMoreCoinsThan(const std::string& price) const;
     /// An id without a row changes nothing.
     void addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
 

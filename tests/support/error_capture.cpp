@@ -4,32 +4,38 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/common_interface_defs.h>
-#endif
+#include <array>
+#include <csignal>
 
 namespace test {
 namespace {
 
-/// A sanitizer's report must reach the terminal, since the process will not live to show what was captured.
-void sendSanitizerReportsTo([[maybe_unused]] int descriptor) {
-#ifdef __SANITIZE_ADDRESS__
-    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(descriptor)));
-#endif
+int capturedFile = -1;
+int terminal = -1;
+
+/// A sanitizer or a failed assertion explains itself on standard error and aborts, so no destructor will show it.
+void showWhatWasCaptured(int signal) {
+    std::array<char, 4096> chunk;
+    lseek(capturedFile, 0, SEEK_SET);
+    for (ssize_t length; (length = read(capturedFile, chunk.data(), chunk.size())) > 0;) {
+        if (write(terminal, chunk.data(), static_cast<std::size_t>(length)) < 0) break;
+    }
+    std::signal(signal, SIG_DFL);
 }
 
 }  // namespace
 
 ErrorCapture::ErrorCapture() : original_(dup(STDERR_FILENO)) {
-    const int file = open(folder_.path("errors").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    dup2(file, STDERR_FILENO);
-    close(file);
-    sendSanitizerReportsTo(original_);
+    capturedFile = open(folder_.path("errors").c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    terminal = original_;
+    dup2(capturedFile, STDERR_FILENO);
+    std::signal(SIGABRT, showWhatWasCaptured);
 }
 
 ErrorCapture::~ErrorCapture() {
+    std::signal(SIGABRT, SIG_DFL);
+    close(capturedFile);
     dup2(original_, STDERR_FILENO);
-    sendSanitizerReportsTo(STDERR_FILENO);
     close(original_);
     EXPECT_EQ(take(), "") << "unexpected lines on standard error";
 }

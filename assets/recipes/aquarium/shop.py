@@ -11,7 +11,8 @@ from recipes.aquarium.river_fish import goldfish
 from recipes.aquarium.scenery import bubble, grass, scallop, starfish, vine
 
 TEXT_TEAL = "#196671"
-DRAWER_WIDTH, DRAWER_HEIGHT, HEADER_HEIGHT = 720, 705, 75
+# Any taller, and the tab of the open drawer would slip under a side reward button on the shortest screens.
+DRAWER_WIDTH, DRAWER_HEIGHT, HEADER_HEIGHT = 720, 565, 75
 BUTTON_SIZE = (140, 104)
 
 

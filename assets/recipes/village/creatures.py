@@ -9,7 +9,6 @@ from recipes.village.creature_motions import DANCE, FLUTTER, GREET, HOP, sequenc
 from recipes.village.rig import Figure, Motion, Part, as_part_sprites, as_skeleton
 
 BODY = "M0 -104C32 -104 50 -78 50 -52C50 -25 30 -13 0 -13C-30 -13 -50 -25 -50 -52C-50 -78 -32 -104 0 -104Z"
-GROUND = 22  # game units by which the feet stand below the figure's origin
 CHARCOAL = mix(NAVY, SLATE, 0.3)
 FUR = mix(WHITE, PINK, 0.1)
 
@@ -31,7 +30,9 @@ class Species:
     crest: object = ""
     winged: bool = False
     skeletal: bool = False
-    scale: float = 0.98  # less where a grown land above would hide the ears on a large screen
+    # The first two species are smaller and stand lower, or the grown land above would hide their ears.
+    scale: float = 0.98
+    ground: int = 15  # game units by which the feet stand below the figure's origin
 
 
 def edged(outline, fill):
@@ -79,6 +80,7 @@ def fox():
         ear=(edged("M-15 8Q-15 -16 0 -29Q15 -16 15 8Z", ORANGE), path("M-8 4Q-7 -11 0 -18Q7 -11 8 4Z", EARTH)),
         tail=(edged(brush, ORANGE), clipped(path(brush, WHITE), path("M10 -38L24 -32L27 -24L44 -24V-56H10Z", CREAM))),
         scale=0.74,
+        ground=21,
     )
 
 
@@ -91,6 +93,7 @@ def rabbit():
         ear=place(-6, 0, ear, rotate=-8),
         tail=ball(13, 0, 12, WHITE),
         scale=0.79,
+        ground=21,
     )
 
 
@@ -210,8 +213,9 @@ def side(species, name, sign):
 def figure(species):
     """The body's joint is on the ground, so that it squashes and sways without lifting the feet."""
     cheeks = mirrored(ellipse(28, 12, 6.5, 4.2, PINK, opacity=0.75))
+    shadow = blurred(2, ellipse(0, 0, 48, 13, NIGHT), opacity=0.25)
     parts = (
-        Part("shadow", "", (0, GROUND), 0, (-56, -20, 56, 20), blurred(2, ellipse(0, 0, 48, 13, NIGHT), opacity=0.25)),
+        Part("shadow", "", (0, species.ground), 0, (-56, -20, 56, 20), shadow),
         Part("body", "shadow", (0, 0), 1, (-54, -122, 62, -9), body(species)),
         Part("tail", "body", (39, -30), -3, (-8, -56, 50, 18), species.tail),
         Part("face", "body", (-5, -67), 1, (-37, -21, 37, 25), (species.muzzle, cheeks)),

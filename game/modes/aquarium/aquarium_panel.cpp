@@ -114,7 +114,7 @@ void AquariumPanel::allFishLevelUp() {
 }
 
 bool AquariumPanel::doIHaveEnoughCoin(const std::string& price) {
-    return CustomMath::isSmaller(price, Resources::sharedManager()->amountOfResource(Resources::kCoins));
+    return Resources::sharedManager()->hasMoreCoinsThan(price);
 }
 
 std::string AquariumPanel::coinsFor(const std::string& income) const {

@@ -35,10 +35,8 @@ int valueAt(Bands bands, int level) {
 
 /// Every step truncates, so there is no shortcut through a power.
 std::string compounded(std::string amount, int percent, int steps) {
-    const std::string factor = std::to_string(100 + percent);
-    for (int step = 0; step < steps; ++step) {
-        amount = CustomMath::division(CustomMath::multiplication(amount, factor), 100);
-    }
+    const std::string share = std::to_string(percent);
+    for (int step = 0; step < steps; ++step) amount = CustomMath::raisedByPercent(amount, share);
     return amount;
 }
 

@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include "data/custom_math.h"
 #include "data/resources.h"
 
 namespace game {
 
 bool VeltrunPanel::doIHaveEnoughCoin(const std::string& price) {
-    return CustomMath::isSmaller(price, Resources::sharedManager()->amountOfResource(Resources::kCoins));
+    return Resources::sharedManager()->hasMoreCoinsThan(price);
 }
 
 bool VeltrunPanel::onTouchBegan(const Touch& /*touch*/) {

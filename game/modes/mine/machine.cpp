@@ -19,10 +19,6 @@ constexpr int kWidgetZ = 5;
 constexpr int kLevelButtonZ = 10;
 constexpr float kDefaultManagerX = 100;
 
-std::string raisedBy(const std::string& value, const std::string& percent) {
-    return CustomMath::addition(value, CustomMath::division(CustomMath::multiplication(value, percent), 100));
-}
-
 }  // namespace
 
 std::string Machine::getLevelUpdatetePrice(const std::string& value, const std::string& percent, int from, int to) {
@@ -33,8 +29,9 @@ std::string Machine::getStorageAtLevel(const std::string& value, const std::stri
                                        const std::string& bonusPercent, int from, int to) {
     std::string result = CustomMath::addition("0", value);
     for (int step = from; step < to; ++step) {
-        result = raisedBy(result, percent);
-        if (std::ranges::binary_search(kMilestoneLevels, step)) result = raisedBy(result, bonusPercent);
+        result = CustomMath::raisedByPercent(result, percent);
+        if (std::ranges::binary_search(kMilestoneLevels, step))
+            result = CustomMath::raisedByPercent(result, bonusPercent);
     }
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include "app/layout.h"
 #include "bridges/feedback_helper.h"
-#include "data/custom_math.h"
 #include "data/db_shaft_info.h"
 #include "data/resources.h"
 #include "engine/widgets/scroll_view.h"
@@ -58,7 +57,7 @@ Label* addHalfHeightLabel(Node& button, const std::string& text, float fontSize,
 }  // namespace
 
 bool MinerPanel::doIHaveEnoughCoin(const std::string& price) {
-    return CustomMath::isSmaller(price, Resources::sharedManager()->amountOfResource(Resources::kCoins));
+    return Resources::sharedManager()->hasMoreCoinsThan(price);
 }
 
 bool MinerPanel::init() {

@@ -9,6 +9,7 @@
 #include "modes/aquarium/daily_bonus_reward_panel.h"
 #include "modes/aquarium/plant_able_object.h"
 #include "modes/aquarium/veltrun_panel.h"
+#include "modes/tycoon/prosperon_panel.h"
 #include "tests/support/game_test.h"
 
 namespace test {
@@ -26,6 +27,8 @@ protected:
     void open() {
         launch();
         play("panel aquarium\nwait 0.1");
+        // Its texts and its own pointer would count as shown under the tanks.
+        ProsperonPanel::sharedManager()->setVisible(false);
         takeSounds();
     }
 
@@ -144,7 +147,7 @@ TEST_F(AquariumMode, ShopRefusesWithoutCharging) {
     play("tap-text 60\ntap-text Free\ntap-text 250");
     EXPECT_THAT(takeSounds(), ElementsAre("buy-from-market.mp3")) << "only the first row on sale reacts";
     play(R"(tap-text Upgrade
-            tap-text 800
+            tap-text Unlock 3
             expect-text "Unlock's at level 2" 1
             expect-no-text "Not Enough Coin")");
     EXPECT_EQ(savedCoins(), "965");
@@ -162,7 +165,7 @@ TEST_F(AquariumMode, UpgradeShowsAtOnceInAListThatStaysWhereItWas) {
     open();
     setCoins("100000");
     openShop();
-    play(R"(drag 200 20 200 440 0.2
+    play(R"(drag 200 20 200 460 0.2
             tap 60 200
             expect-no-text Neon*
             tap-text 3.4K
@@ -207,7 +210,7 @@ TEST_F(AquariumMode, FullTanksRefuseAPurchaseAndKeepTheirActionsSteady) {
     for (int fish = 0; fish < 30; ++fish) saveFish(2, fish / 3, fish % 3);
     open();
     openShop();
-    play("drag 200 20 200 3050 0.5\ntap 60 200");
+    play("drag 200 20 200 3080 0.5\ntap 60 200");
     play(R"(tap-text Free
             expect-text "All Tanks Are Full")");
     panel().btnAddPlantCallBack();

@@ -1,0 +1,270 @@
+#include <minizip/zip.h>
+
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/net/http.h"
+#include "engine/storage/files.h"
+#include "engine/storage/property_list.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/zip_reader.h"
+#include "tests/engine/engine_test.h"
+#include "tests/support/loopback_server.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using audio::Playback;
+using testing::MatchesRegex;
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+class EngineAudio : public EngineTest {
+protected:
+    EngineAudio() { borrowAsset("Sound/auto-reward-collect.mp3", "sound.mp3"); }
+};
+
+TEST_F(EngineAudio, TheBackgroundHoldsAllSoundAndKeepsWhatTheGamePausedPaused) {
+    audio::playMusic("sound.mp3");
+    const auto running = audio::playEffect("sound.mp3", true);
+    const auto paused = audio::playEffect("sound.mp3", true);
+    const auto states = [&] {
+        return std::vector{audio::musicPlayback(), audio::effectPlayback(running), audio::effectPlayback(paused)};
+    };
+    using enum Playback;
+    audio::pauseEffect(paused);
+    audio::setSuspended(true);
+    EXPECT_THAT(states(), ElementsAre(Paused, Paused, Paused));
+    audio::setSuspended(false);
+    EXPECT_THAT(states(), ElementsAre(Playing, Playing, Paused));
+
+    audio::pauseMusic();
+    audio::stopEffect(running);
+    audio::resumeEffect(paused);
+    const auto successor = audio::playEffect("sound.mp3", true);
+    audio::stopEffect(running);
+    EXPECT_THAT(states(), ElementsAre(Paused, Stopped, Playing));
+    EXPECT_EQ(audio::effectPlayback(successor), Playing) << "an old id must not reach its channel's next effect";
+}
+
+TEST_F(EngineAudio, ABurstOfShortEffectsCutsNoLoopOffAndKeepsNoneFromStarting) {
+    const auto first = audio::playEffect("sound.mp3", true);
+    for (int count = 0; count < 40; ++count) audio::pauseEffect(audio::playEffect("sound.mp3"));
+    const auto second = audio::playEffect("sound.mp3", true);
+    const auto third = audio::playEffect("sound.mp3", true);
+    for (const auto loop : {first, second, third}) EXPECT_EQ(audio::effectPlayback(loop), Playback::Playing) << loop;
+}
+
+TEST_F(EngineAudio, BadFilesAndAMissingDeviceGiveSilence) {
+    for (const std::string file : {"bad-effect.mp3", "bad-music.mp3"}) writeAsset(file, "not a sound");
+    for (const std::string file : {"no-effect.mp3", "bad-effect.mp3", "no-music.mp3", "bad-music.mp3"}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            file.ends_with("music.mp3") ? audio::playMusic(file) : audio::stopEffect(audio::playEffect(file));
+        }
+        EXPECT_THAT(errors.take(), MatchesRegex("asset error: " + file + ": [^\n]+\n"));
+    }
+    EXPECT_EQ(audio::musicPlayback(), Playback::Stopped);
+
+    audio::close();
+    setenv("SDL_AUDIODRIVER", "none", true);
+    audio::open();
+    audio::playMusic("sound.mp3");
+    audio::pauseMusic();
+    audio::setSuspended(true);
+    EXPECT_EQ(audio::playEffect("sound.mp3"), 0u);
+}
+
+class EngineStorage : public EngineTest {
+protected:
+    /// Stored without compression, so that a test can find the contents in the archive.
+    void writeZip(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries) {
+        const zipFile archive = zipOpen(assets.path(name).c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [entry, contents] : entries) {
+            zipOpenNewFileInZip(archive, entry.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(archive, contents.data(), static_cast<unsigned>(contents.size()));
+            zipCloseFileInZip(archive);
+        }
+        zipClose(archive, nullptr);
+    }
+
+    const std::string settingsFile = writable.path("settings.sqlite");
+    TemporaryFolder target;
+};
+
+TEST_F(EngineStorage, SettingsAreWrittenThroughAndReadBack) {
+    settings::setInteger("count", 1);
+    settings::setInteger("count", -12);
+    settings::setBoolean("flag", true);
+    settings::setText("it's", "a'); DROP TABLE settings; --");
+    settings::setInteger("most", std::numeric_limits<int>::max());
+    settings::increment("most");
+    EXPECT_EQ(sql(settingsFile, "SELECT * FROM settings ORDER BY key"),
+              "count|-12\nflag|true\nit's|a'); DROP TABLE settings; --\nmost|2147483647");
+
+    settings::close();
+    sql(settingsFile, "INSERT INTO settings VALUES('huge', '99999999999'), ('null', NULL)");
+    settings::open();
+    EXPECT_EQ(settings::integer("count", 7), -12);
+    EXPECT_TRUE(settings::boolean("flag"));
+    for (const char* unusable : {"missing", "it's", "huge", "null"}) {
+        EXPECT_EQ(settings::integer(unusable, 7), 7) << unusable;
+        EXPECT_TRUE(settings::boolean(unusable, true)) << unusable;
+    }
+}
+
+TEST_F(EngineStorage, ADamagedSettingsFileIsReportedOnceAndLeftAlone) {
+    settings::close();
+    const std::string damaged(5000, 'x');
+    writeFile(settingsFile, damaged);
+    settings::open();
+    settings::setInteger("count", 3);
+    EXPECT_EQ(settings::integer("count"), 3);
+    settings::close();
+    EXPECT_THAT(errors.take(), MatchesRegex("error: [^\n]*settings.sqlite[^\n]*\n"));
+    EXPECT_EQ(readFile(settingsFile), damaged);
+}
+
+TEST_F(EngineStorage, ASettingThatCouldNotBeWrittenGoesWithTheNextWrite) {
+    sql(settingsFile, "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    settings::setInteger("level", 5);
+    EXPECT_THAT(errors.take(), HasSubstr("disk full"));
+    sql(settingsFile, "DROP TRIGGER refuse");
+    settings::setInteger("stars", 2);
+    EXPECT_EQ(sql(settingsFile, "SELECT * FROM settings ORDER BY key"), "level|5\nstars|2");
+}
+
+TEST_F(EngineStorage, AFailedWriteLeavesNothingBehind) {
+    ASSERT_TRUE(files::createFolder(target.path("taken/inner")));
+    EXPECT_FALSE(files::write(target.path("taken"), "text"));
+    EXPECT_FALSE(files::write(target.path("missing/file"), "text"));
+    EXPECT_FALSE(files::read(target.path("taken")));
+    EXPECT_THAT(filesIn(target.path()), ElementsAre("taken"));
+}
+
+TEST_F(EngineStorage, PropertyListsAreReadAsNestedDictionaries) {
+    writeAsset("good.plist", R"(<?xml version="1.0"?><plist><dict><key>ads</key><dict>
+        <key>name</key> <!-- note --> <string>Fish &amp; Chips</string>
+        <key>count</key><integer>3</integer><key>on</key><true/><key>dangling</key></dict></dict></plist>)");
+    const PropertyList list = PropertyList::load("good.plist");
+    EXPECT_EQ(list["ads"]["name"].text, "Fish & Chips");
+    EXPECT_EQ(list["ads"]["count"].text, "3");
+    EXPECT_EQ(list["ads"]["on"].text, "true");
+    EXPECT_EQ(list["none"]["deeper"].text, "");
+
+    writeAsset("cut.plist", "<plist><dict><key>a</key><string>b");
+    writeAsset("other.plist", "<html/>");
+    for (const std::string file : {"cut.plist", "other.plist", "none.plist"}) {
+        EXPECT_THAT(PropertyList::load(file).entries, IsEmpty());
+        EXPECT_THAT(errors.take(), StartsWith("asset error: " + file));
+    }
+}
+
+TEST_F(EngineStorage, ZipEntriesAppearOnlyWhenWhole) {
+    const std::string large(20'000, 'a');
+    writeZip("pack.zip", {{"large", large}, {"damaged", "original"}, {std::string(600, 'n'), ""}});
+    std::string bytes = readFile(assets.path("pack.zip"));
+    bytes[bytes.find("original")] = 'O';
+    writeAsset("pack.zip", bytes);
+
+    ZipReader zip("pack.zip");
+    EXPECT_EQ(zip.entryCount(), 3u);
+    EXPECT_EQ(zip.entryName(), "large");
+    EXPECT_TRUE(zip.extractEntryTo(target.path("large")));
+    EXPECT_TRUE(zip.goToNextEntry());
+    EXPECT_FALSE(zip.extractEntryTo(target.path("damaged")));
+    EXPECT_TRUE(zip.goToNextEntry());
+    EXPECT_FALSE(zip.entryName());
+    EXPECT_FALSE(zip.goToNextEntry());
+
+    for (const char* file : {"none.zip", "red.png"}) {
+        ZipReader unreadable(file);
+        EXPECT_FALSE(unreadable.entryCount() || unreadable.entryName() || unreadable.goToNextEntry() ||
+                     unreadable.extractEntryTo(target.path("never")));
+    }
+    EXPECT_THAT(filesIn(target.path()), ElementsAre("large"));
+    EXPECT_EQ(readFile(target.path("large")), large);
+}
+
+class EngineNetwork : public EngineTest {
+protected:
+    void get(const std::string& url) {
+        http::get(url, [this, caller = std::this_thread::get_id()](const http::Response& response) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            events.push_back(std::to_string(response.status) + ' ' + response.body.substr(0, 20));
+        });
+    }
+
+    void download() {
+        http::download(server.address() + "file", target.path("file"),
+                       [this](bool succeeded) { events.push_back(succeeded ? "saved" : "failed"); });
+    }
+
+    void runUntil(const std::function<bool()>& isDone) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 30s; !isDone(); runFrames(1)) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    std::vector<std::string> awaitEvents(std::size_t count) {
+        runUntil([&] { return events.size() >= count; });
+        return takeEvents();
+    }
+
+    LoopbackServer server;
+    TemporaryFolder target;
+};
+
+TEST_F(EngineNetwork, RequestsGoOutInOrderAndFailuresComeBackAsStatusZero) {
+    writeAsset("secret", "secret");
+    server.answerWith({.status = 404, .body = "gone"});
+    get(server.address() + "report?name=a b\r\n&mark=\xc3\xa9%20");
+    get(LoopbackServer().address());
+    get("file://" + assets.path("secret"));
+    get("");
+    get(server.address() + "last");
+    EXPECT_THAT(awaitEvents(5), ElementsAre("404 gone", "0 ", "0 ", "0 ", "404 gone"));
+    EXPECT_THAT(server.requests(), ElementsAre("/report?name=a%20b%0D%0A&mark=%C3%A9%20", "/last"));
+
+    server.answerWith({.body = std::string(3 << 20, 'x')});
+    get(server.address());
+    EXPECT_THAT(awaitEvents(1), ElementsAre(StartsWith("0 "))) << "an endless answer must not fill the memory";
+}
+
+TEST_F(EngineNetwork, AFailedDownloadKeepsTheEarlierFile) {
+    const std::string contents(3 << 20, 'x');
+    server.answerWith({.body = contents});
+    download();
+    EXPECT_THAT(awaitEvents(1), ElementsAre("saved"));
+    server.answerWith({.status = 500, .body = "error page"});
+    download();
+    EXPECT_THAT(awaitEvents(1), ElementsAre("failed"));
+    EXPECT_TRUE(readFile(target.path("file")) == contents);
+    EXPECT_THAT(filesIn(target.path()), ElementsAre("file"));
+}
+
+TEST_F(EngineNetwork, ASilentServerHoldsUpNeitherOtherRequestsNorTheExit) {
+    server.answerWith({.delay = 1h});
+    download();
+    runUntil([&] { return server.requests().size() == 1; });
+    server.answerWith({.body = "prompt"});
+    get(server.address());
+    EXPECT_THAT(awaitEvents(1), ElementsAre("200 prompt"));
+    EXPECT_FALSE(files::exists(target.path("file")));
+
+    download();
+    http::shutDown();
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_THAT(filesIn(target.path()), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test

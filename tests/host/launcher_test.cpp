@@ -1,0 +1,191 @@
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/wall_clock.h"
+#include "engine/jni/jni_call.h"
+#include "engine/render/image.h"
+#include "tests/support/child_process.h"
+#include "tests/support/game_test.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using Words = std::vector<std::string>;
+
+/// The real program, run from a folder of its own.
+class LauncherProgram : public testing::Test {
+protected:
+    Words command(const Words& arguments, const Words& environment = {}) const {
+        Words words{"env", "-C", folder.path(), "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+        words.push_back("XDG_DATA_HOME=" + folder.path());
+        for (const Words& part : {environment, gameCommand(arguments)})
+            words.insert(words.end(), part.begin(), part.end());
+        return words;
+    }
+
+    /// Every file and folder, with its contents.
+    std::map<std::string, std::string> everything() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            found[entry.path()] = entry.is_regular_file() ? readFile(entry.path()) : "";
+        }
+        return found;
+    }
+
+    void expectRefusal(const Words& words, const std::string& reason) const {
+        SCOPED_TRACE(reason);
+        const auto before = everything();
+        const auto outcome = ChildProcess(words).finish();
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("error: [^\n]*" + reason + "[^\n]*\n"));
+        EXPECT_TRUE(everything() == before);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
+    writeFile(folder.path("file"), "");
+    writeFile(folder.path("damaged/config.json"), "{");
+    const std::vector<std::pair<Words, std::string>> cases{
+        {{"--colour"}, "--colour"},
+        {{"stray"}, "stray"},
+        {{"--size", "540"}, "--size"},
+        {{"--size", "540x99999"}, "--size"},
+        {{"--panel", "moon"}, "moon"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--set", "online"}, "KEY=VALUE"},
+        {{"--set", "onlin=true"}, "onlin"},
+        {{"--assets", "nowhere"}, "nowhere/config.json"},
+        {{"--assets", "damaged"}, "damaged/config.json"},
+        {{"--script", "missing.play"}, "missing.play"},
+        {{"--script", "damaged"}, "cannot read the script"},
+        {{"--script", "-", "--data-dir", "file/save"}, "cannot write to file/save"},
+        {{"--script", "-", "--data-dir", "/proc/self"}, "cannot write to /proc/self"},
+        {{"--script", "-", "--data-dir", ""}, "--data-dir"},
+        {{}, "no display"}};
+    for (const auto& [arguments, reason] : cases) expectRefusal(command(arguments), reason);
+    expectRefusal(command({}, {"DISPLAY=:4711"}), "cannot open the display");
+}
+
+TEST_F(LauncherProgram, ASecondCopyIsRefusedUntilTheFirstHasDied) {
+    ChildProcess first(command({"--script", "-"}));
+    ASSERT_TRUE(first.step("wait 0.1"));
+    expectRefusal(command({"--script", "-"}), "another copy");
+    EXPECT_TRUE(first.step("wait 0.1"));
+    EXPECT_EQ(first.kill().errors, "");
+
+    const auto next = ChildProcess(command({"--script", "-"})).finish();
+    EXPECT_EQ(next.status, 0) << next.errors;
+    EXPECT_EQ(
+        sql(folder.path("prosperon/settings.sqlite"), "SELECT value FROM settings WHERE key='numberOfSessionPlayed'"),
+        "2");
+}
+
+TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
+    writeFile(folder.path("bad.play"), "# A comment\n\nwait 0.1  # and another\r\ntap 10\nshot never.png\n");
+    const auto outcome = ChildProcess(command({"--script", "bad.play"})).finish();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "error: script line 4: an argument is missing\n");
+    EXPECT_THAT(outcome.output, testing::EndsWith("\n@ok\n"));
+    EXPECT_FALSE(fs::exists(folder.path("never.png")));
+}
+
+TEST_F(LauncherProgram, PlaysAScriptToItsQuitAndKeepsTheAttributionKeyToItself) {
+    ChildProcess game(command({"--script", "-", "--size", "300x500", "--set", "attributionKey=SECRET"}));
+    for (const char* step : {"wait 1", "shot frame.png", "dump frame.json", "quit"})
+        ASSERT_TRUE(game.step(step)) << step;
+    EXPECT_FALSE(game.step("wait 1"));
+    const auto outcome = game.finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+
+    const engine::Image shot = engine::Image::load(folder.path("frame.png")).value();
+    EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(300, 500));
+    const auto dump = nlohmann::json::parse(readFile(folder.path("frame.json")));
+    EXPECT_GT(dump.at("liveNodes"), dump.at("nodes").size());
+    EXPECT_EQ(dump.at("nodes").at(0).at("box").size(), 4u);
+
+    EXPECT_THAT(readFile(folder.path("prosperon/host.log")), HasSubstr("TenjinManager.initTenjin"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("SECRET")));
+    for (const auto& [file, contents] : everything()) EXPECT_EQ(contents.find("SECRET"), std::string::npos) << file;
+}
+
+class LauncherSteps : public GameTest {
+protected:
+    /// A node over the whole game that counts the touches and back keys which reach it.
+    void countInput() {
+        Node* probe = director().runningScene()->addChild(Node::create(), std::numeric_limits<int>::max());
+        probe->addTouchListener({.began = [this](const Touch&) { return ++inputs > 0; }});
+        director().addKeyListener(probe, [this](KeyCode) { ++inputs; });
+    }
+
+    /// An interstitial, since the game has no part in one.
+    void showVideo() {
+        engine::jni::callStatic("org/hostapp/cpp/FirebaseManager", "loadInterstitialAd", "unit");
+        play("wait 1");
+        engine::jni::callStatic("org/hostapp/cpp/FirebaseManager", "showInterstitialAd");
+        play("await-text \"Stand-in for a video ad\" 0.1");
+    }
+
+    int inputs = 0;
+};
+
+TEST_F(LauncherSteps, EachKindOfBadStepIsNamed) {
+    launch();
+    for (const auto& [step, complaint] : {std::pair{"jump", "unknown step \"jump\""},
+                                          {"poke-text Free", "unknown step"},
+                                          {"wait soon", "\"soon\" is no number"},
+                                          {"wait 1e99", "is no number"},
+                                          {"wait -1", "negative"},
+                                          {"back twice", "too many"},
+                                          {"drag 1 2 3 4", "missing"},
+                                          {"panel moon", "unknown panel"},
+                                          {"shot /proc/shot.png", "cannot write"},
+                                          {"expect-no-text \"Free gift", "quote"},
+                                          {"wait 0 \"", "quote"},
+                                          {"tap-image none.png", "shown 0 times"},
+                                          {"await-text Never 0.1", "shown 0 times"}}) {
+        const std::string line = step;
+        EXPECT_THAT([&] { play(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << line;
+    }
+}
+
+TEST_F(LauncherSteps, TimeInTheBackgroundReachesTheWallClockAndNoFrame) {
+    launch();
+    countInput();
+    int ticks = 0;
+    director().runningScene()->schedule("tick", 1, [&] { ++ticks; });
+    const auto start = engine::wall_clock::now();
+    play(R"(background
+            wait 100
+            tap 10 10
+            back
+            foreground
+            wait 1)");
+    EXPECT_EQ(engine::wall_clock::now() - start, 101);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(inputs, 0);
+}
+
+TEST_F(LauncherSteps, TheStandInVideoTakesAllInputUntilItEndsOrIsClosed) {
+    launch();
+    countInput();
+    showVideo();
+    play(R"(tap 270 480
+            wait 2
+            expect-text "Ends in 1 s"
+            wait 1
+            expect-no-text Stand-in*)");
+    showVideo();
+    play(R"(back
+            expect-no-text Stand-in*)");
+    EXPECT_EQ(inputs, 0);
+    play("tap 270 480");
+    EXPECT_EQ(inputs, 1);
+}
+
+}  // namespace
+}  // namespace test
