@@ -15,6 +15,8 @@ constexpr float kButtonScale = 0.85f;
 constexpr float kTopMargin = 300;
 /// From the button's top-right corner to the middle of the play icon, in sizes of the icon.
 constexpr float kIconInset = 0.75f;
+/// Wraps a long amount before it reaches the bar's rim.
+constexpr float kCaptionMargin = 16;
 
 }  // namespace
 
@@ -30,7 +32,8 @@ void AdsShowButton::loadRightSide() {
 
     Sprite* bar = button.addChild(createDescriptionBar(), 10);
     bar->setPosition({button.width() / 2, bar->height() / 2});
-    rightLabel_ = addCaption(*bar, boldFaceLabel(getRightSideButtonText(), 28, kWhite), 0, TextAlignment::Centre);
+    rightLabel_ =
+        addCaption(*bar, boldFaceLabel(getRightSideButtonText(), 28, kWhite), kCaptionMargin, TextAlignment::Centre);
 
     rightMenu_ = addChildAt(rightSidePosition(false), Menu::create(rightButton_));
 }

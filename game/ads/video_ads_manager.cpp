@@ -27,10 +27,9 @@ std::size_t rewound(std::size_t index) {
     return index - std::min(index, kRewindPlaces);
 }
 
-/// An event whose label says how long this session has lasted.
+/// An event whose label says how long the player has been playing.
 void sendTimedEvent(const std::string& category) {
-    const auto seconds = std::int64_t{GameApplication::getTime()} - settings::integer(setting::kPlayStartTime);
-    analytics().sendAnalyticsEvent(category, "0", std::to_string(seconds), 0);
+    analytics().sendAnalyticsEvent(category, "0", std::to_string(GameApplication::secondsPlayed()), 0);
 }
 
 }  // namespace

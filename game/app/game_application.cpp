@@ -169,6 +169,10 @@ int GameApplication::getTime() {
     return static_cast<int>(wall_clock::now());
 }
 
+std::int64_t GameApplication::secondsPlayed() {
+    return std::int64_t{getTime()} - settings::integer(setting::kPlayStartTime);
+}
+
 bool GameApplication::isContainObject(const Node* parent, const Node* child) {
     return parent && child && child->parent() == parent;
 }

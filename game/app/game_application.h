@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     static bool isTestMode();
     /// Whole seconds since 1970.
     static int getTime();
+    /// How long ago the host started this launch.
+    static std::int64_t secondsPlayed();
 
     /// Inserted text is not searched again. An empty search text changes nothing.
     static std::string replaceAll(std::string text, const std::string& search, const std::string& replacement);

@@ -40,10 +40,6 @@ int playCount() {
     return settings::integer(setting::kPlayCount);
 }
 
-std::int64_t secondsPlayed() {
-    return std::int64_t{GameApplication::getTime()} - settings::integer(setting::kPlayStartTime);
-}
-
 /// The server expects columns for which this game has no value.
 void addZeros(Query& query, std::initializer_list<const char*> keys) {
     for (const char* key : keys) query.add(key, 0);
@@ -61,7 +57,7 @@ void addAdReportTail(Query& query, const StepKeys& keys, const std::string& sour
     const float version = application().applicationVersion;
     query.add(keys.source, source).add("os_version", version).add("appversion", version);
     addZeros(query, {"user_bucks", "user_coins", "user_foods", "user_level"});
-    query.add(keys.timestamp, secondsPlayed());
+    query.add(keys.timestamp, GameApplication::secondsPlayed());
 }
 
 /// `onAnswer` hears whether the server accepted the report; it is not called when nothing is sent.
