@@ -2,9 +2,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_packages [PACKAGE...]: those of the list, and any further ones.
 install_packages() {
     local wanted installed missing sudo=()
-    wanted=$(sed '/^#/d; /^$/d' "$root/tools/packages.txt" | sort)
+    wanted=$(printf '%s\n' "$@" | sed '/^#/d; /^$/d' - "$root/tools/packages.txt" | sort)
     if ! command -v apt-get >/dev/null; then
         [[ -d $root/build ]] || echo "Without apt, please install the equivalents of:" $wanted >&2
         return

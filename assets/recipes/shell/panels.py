@@ -13,8 +13,9 @@ def navy_bar(height, *contents, edge):
 
 
 def game_name():
-    stars = [star(360 + side * 132, 31, 8, 4, mix(NAVY, BLUE, 0.6), rounding=1) for side in (-1, 1)]
-    return lettering(362, 40, "PROSPERON", 26, GOLD, letter_spacing=5), stars
+    """The aquarium's level badge leaves the name clear and covers the right star whole."""
+    stars = [star(360 + side * 172, 31, 8, 4, mix(NAVY, BLUE, 0.6), rounding=1) for side in (-1, 1)]
+    return lettering(362, 40, "PROSPERON", 25, GOLD, letter_spacing=3), stars
 
 
 def title_bar():

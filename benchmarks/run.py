@@ -1,0 +1,186 @@
+"""run.py BUILD_FOLDER [GROUP...]: prepares saves, runs the benchmarks on them and prints Markdown tables.
+
+Every figure is compared with a floor from the same run, since only that comparison carries over between machines.
+"""
+
+import json
+import os
+import shutil
+import sqlite3
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import closing
+from pathlib import Path
+
+BUILD = Path(sys.argv[1])
+REPETITIONS = 7
+MEGABYTE = 1e6
+
+
+def numbers(count):
+    return f"(WITH RECURSIVE r(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM r LIMIT {count}) SELECT n FROM r)"
+
+
+# The panel to open, and what the player owns.
+SCENES = {
+    "late tycoon": (
+        "105",
+        f"INSERT INTO my_productionunit (my_productid, level, hasmanager) SELECT 1001 + n, 1000, 1 FROM {numbers(10)}",
+    ),
+    "ten managed shafts": (
+        "mine",
+        f"""INSERT INTO my_mine (mineid, minetype, level, managerid) SELECT 1, 1, 100, 1 FROM {numbers(10)};
+            INSERT INTO my_elevator (elevatorid, elevatortype, level, managerid) VALUES (1, 1, 100, 1);
+            INSERT INTO my_storage (storageid, storagetype, level, managerid) VALUES (1, 1, 100, 1)""",
+    ),
+    "thirty fish": (
+        "aquarium",
+        f"""INSERT INTO my_plantableobject (plantableobjectid, aquarium, position, level)
+            SELECT n + 1, n / 3, n % 3, 20 FROM {numbers(30)}""",
+    ),
+    "village": ("village", ""),
+}
+
+
+def game_options(folder, scene):
+    """Makes the scene's save in `folder`, and gives the options that launch the game on it."""
+    panel, rows = SCENES[scene]
+    shutil.copy(BUILD / "assets/Database/scores.sqlite", folder)
+    settings = """CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT);
+                  INSERT INTO settings VALUES ('prosperontutorial', '5'), ('userDomainIdKey', '1')"""
+    for file, script in (("scores.sqlite", rows), ("settings.sqlite", settings)):
+        with closing(sqlite3.connect(Path(folder, file))) as database:
+            database.executescript(script)
+    return ["--data-dir", folder, "--panel", panel, "--seed", "1"]
+
+
+def run(command):
+    """Seconds until the program says "ready", and its peak memory in bytes."""
+    start = time.perf_counter()
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as process:
+        lines = [(line, time.perf_counter() - start) for line in process.stdout]
+        _, status, usage = os.wait4(process.pid, 0)
+    if status != 0:
+        sys.exit("".join(line for line, _ in lines))
+    return dict(lines)["ready\n"], usage.ru_maxrss * 1024
+
+
+def benchmark(scene, pattern, repetitions=REPETITIONS):
+    """The repetitions of each benchmark that matches, by name, taken in random order; and what `run` gives."""
+    with tempfile.TemporaryDirectory() as folder:
+        results = Path(folder, "results.json")
+        flags = [f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}", f"--benchmark_out={results}"]
+        flags += ["--benchmark_enable_random_interleaving=true", "--script", "-"]
+        launch = run([BUILD / "prosperon_bench", *flags, *game_options(folder, scene)])
+        named = {}
+        for result in json.loads(results.read_text() or "{}").get("benchmarks", []):
+            if result["run_type"] == "iteration":
+                named.setdefault(result["name"].partition("/iterations")[0], []).append(result)
+        return named, launch
+
+
+def milliseconds(results):
+    return statistics.median(result["real_time"] for result in results) / 1e6
+
+
+def worst(results):
+    return f"worst frame {max(result['worst'] for result in results) * 1e3:.1f} ms"
+
+
+def print_row(*cells):
+    print("| " + " | ".join(cells) + " |", flush=True)
+
+
+def print_heading(*cells):
+    print()
+    print_row(*cells)
+    print_row(*["---"] * len(cells))
+
+
+def compare(figure, measured, floor, unit, limit, note):
+    verdict = "met" if measured <= limit * floor else "MISSED"
+    amounts = f"{measured:.3g} {unit}", f"{floor:.3g} {unit}", f"{measured / floor:.2f}"
+    print_row(figure, *amounts, f"{limit:g}, {verdict}", note)
+
+
+def speed():
+    print_heading("Figure", "Measured", "Floor", "Ratio", "Limit", "Note")
+    late, _ = benchmark("late tycoon", "frameWithoutDrawing|bareRowUpdate")
+    frames = late["frameWithoutDrawing"]
+    rows = statistics.mean(result["rows"] for result in frames)
+    note = f"floor: its {rows:.2f} row updates; {worst(frames)}"
+    compare("Late tycoon, not drawn", milliseconds(frames), rows * milliseconds(late["bareRowUpdate"]), "ms", 2, note)
+
+    late, _ = benchmark("late tycoon", "upgrade|priceStepByStep")
+    times = milliseconds(late["upgrade"]), milliseconds(late["priceStepByStep"])
+    compare("Upgrade at level 1000", *times, "ms", 0.1, "floor: the price worked out step by step")
+
+    peak = 0
+    for scene in SCENES:
+        drawn, _ = benchmark(scene, "drawnFrame|fourBlendedQuads")
+        times = milliseconds(drawn["drawnFrame"]), milliseconds(drawn["fourBlendedQuads"])
+        compare(f"Drawn frame, {scene}", *times, "ms", 3, f"floor: four blended quads; {worst(drawn['drawnFrame'])}")
+        peak = max(peak, benchmark(scene, "drawnFrame", 3)[1][1])
+
+    launches = [(benchmark("late tycoon", "nothing")[1], run([BUILD / "prosperon_bare"])) for _ in range(REPETITIONS)]
+    game, bare = (statistics.median(seconds for seconds, _ in side) * 1e3 for side in zip(*launches))
+    compare("Launch to the first frame", game, bare, "ms", 3, "floor: a bare JVM and GL context")
+    bare_peak = statistics.median(memory for _, (_, memory) in launches)
+    compare("Peak memory", peak / MEGABYTE, bare_peak / MEGABYTE, "MB", 2, "the largest of the four scenes")
+
+
+def print_endurance(figure, result):
+    before, after = ([result[f"{what} {when}"] for what in ("nodes", "actions", "bytes")] for when in ("before", "after"))
+    growth = after[2] / before[2] - 1
+    holds = after[0] <= before[0] and after[1] <= before[1] and growth <= 0.05
+    counts = (f"{before[index]:.0f} → {after[index]:.0f}" for index in (0, 1))
+    memory = f"{before[2] / MEGABYTE:.0f} → {after[2] / MEGABYTE:.0f} MB ({growth:+.1%})"
+    print_row(figure, *counts, memory, "met" if holds else "MISSED")
+
+
+def endurance():
+    print_heading("After", "Most nodes", "Most actions", "Memory", "No more, and within 5 %")
+    for scene in SCENES:
+        print_endurance(f"An hour, {scene}", benchmark(scene, "anHour", 1)[0]["anHour"][0])
+    for name, (result,) in sorted(benchmark("late tycoon", "aThousandOpenings", 1)[0].items()):
+        print_endurance(f"1000 openings, {name.partition('/')[2]}", result)
+
+
+def processor_share(process, seconds=4):
+    def used():
+        fields = Path(f"/proc/{process.pid}/stat").read_text().rpartition(")")[2].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    time.sleep(1)
+    before = used()
+    time.sleep(seconds)
+    return f"{(used() - before) / seconds:.1%}"
+
+
+def minimised():
+    """In a real window on a display of its own. Without a window manager, unmapping stands for minimising."""
+    screen = ["Xvfb", "-displayfd", "1", "-screen", "0", "800x1200x24"]
+    with subprocess.Popen(screen, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as display:
+        variables = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(), "SDL_AUDIODRIVER": "dummy"}
+        with tempfile.TemporaryDirectory() as folder:
+            command = [BUILD / "prosperon", *game_options(folder, "late tycoon")]
+            with subprocess.Popen(command, env=variables, stdout=subprocess.DEVNULL) as game:
+                shown = processor_share(game)
+                subprocess.run(["xdotool", "search", "--name", "KAVO", "windowunmap"], env=variables)
+                print_heading("Share of one core", "Shown", "Minimised")
+                print_row("Late tycoon in a window", shown, processor_share(game))
+                game.terminate()
+        display.terminate()
+
+
+GROUPS = {group.__name__: group for group in (speed, endurance, minimised)}
+
+if __name__ == "__main__":
+    chosen = sys.argv[2:] or GROUPS
+    if set(chosen) - set(GROUPS):
+        sys.exit("the groups of figures are " + ", ".join(GROUPS))
+    for group in chosen:
+        GROUPS[group]()
