@@ -26,7 +26,7 @@ def level_button():
 def price_bar():
     """104 by 44. On big screens a digging miner stands partly behind it, and shows through."""
     rim = rect(0.75, 0.75, 102.5, 42.5, "none", 10, stroke=shade(BLUE, 0.3), stroke_width=1.5)
-    return group(rect(0, 0, 104, 44, NIGHT, 10, opacity=0.72), rim)
+    return group(rect(0, 0, 104, 44, NIGHT, 10, opacity=0.86), rim)
 
 
 def hire_button(look):

@@ -1,6 +1,7 @@
 #include "modes/mine/mine.h"
 
 #include "data/resources.h"
+#include "engine/scene/inspection.h"
 #include "modes/mine/elevator.h"
 #include "modes/mine/manager.h"
 #include "modes/mine/miner_panel.h"
@@ -193,6 +194,12 @@ TEST_F(MineMode, OnlyAPaidTripEndsTheCarriersStage) {
     EXPECT_EQ(coins(), "1000");
     EXPECT_EQ(save("SELECT storage FROM my_elevator"), "1500");
     EXPECT_EQ(save("SELECT managerid FROM my_storage"), "0");
+
+    // The pointer has moved on to the shaft's level button, just below the carrier, who must not cover it.
+    const std::vector<ShownNode> shown = shownNodes(panel(), panel().boundingBox());
+    ASSERT_TRUE(shown.back().sprite);
+    EXPECT_THAT(shown.back().sprite->image(), HasSubstr("btn-down.png"));
+    EXPECT_FLOAT_EQ(shown.back().box.centre().x, shaft().levelMenu().worldPosition().x);
 }
 
 TEST_F(MineMode, ManagersMoveOreToCoinsWithoutMakingOrLosingAny) {
