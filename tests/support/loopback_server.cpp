@@ -7,6 +7,16 @@
 #include <thread>
 
 namespace test {
+namespace {
+
+constexpr const char* kContentType = "application/octet-stream";
+
+bool drip(std::size_t /*offset*/, httplib::DataSink& sink) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return sink.write(".", 1);
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
     httplib::Server server;
@@ -27,7 +37,11 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
         const Answer answer = state.answer;
         state.stopped.wait_for(lock, answer.delay, [&] { return state.isStopping; });
         response.status = answer.status;
-        response.set_content(answer.body, "application/octet-stream");
+        if (answer.isEndless) {
+            response.set_chunked_content_provider(kContentType, drip);
+        } else {
+            response.set_content(answer.body, kContentType);
+        }
     });
     // A connection that is kept open would hold up stopping.
     state.server.set_keep_alive_max_count(1);
@@ -37,6 +51,11 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
 }
 
 LoopbackServer::~LoopbackServer() {
+    stop();
+}
+
+void LoopbackServer::stop() {
+    if (!state_->listener.joinable()) return;
     {
         const std::lock_guard lock(state_->mutex);
         state_->isStopping = true;

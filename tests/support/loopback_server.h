@@ -15,11 +15,15 @@ public:
         std::string body{};
         /// Cut short when the server stops.
         std::chrono::milliseconds delay{0};
+        /// The body drips on until the server stops, often enough that a client never gives up on it as stalled.
+        bool isEndless = false;
     };
 
     LoopbackServer();
     ~LoopbackServer();
 
+    /// Connections are refused from now on.
+    void stop();
     /// Ends in "/".
     std::string address() const;
     /// For every request from now on.
