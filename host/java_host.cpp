@@ -1,6 +1,7 @@
 #include "host/java_host.h"
 
 #include <array>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ using namespace engine;
 
 constexpr const char* kDesktop = "org/hostapp/cpp/Desktop";
 
+std::future<JavaVM*> booting;
+
 jstring readSetting(JNIEnv* env, jclass, jstring key) {
     return jni::toJavaString(env, settings::text(jni::toUtf8(env, key)));
 }
@@ -28,11 +31,11 @@ void writeSetting(JNIEnv* env, jclass, jstring key, jstring value) {
     settings::setText(jni::toUtf8(env, key), jni::toUtf8(env, value));
 }
 
-JNIEnv* startMachine() {
+JavaVM* bootMachine() {
     std::vector<std::string> texts{
         "-Djava.class.path=" + programFolder() + "/host.jar", "-Djava.library.path=" + programFolder(),
         // The classes are tiny and seldom called, so the smallest machine will do. Signals stay ours.
-        "-Xmx16m", "-XX:+UseSerialGC", "-Xrs", "-XX:-UsePerfData", "-XX:TieredStopAtLevel=1",
+        "-Xmx16m", "-XX:+UseSerialGC", "-Xrs", "-XX:-UsePerfData", "-Xint",
         // Also applies to the engine thread, which would be left with 1 MB.
         "-Xss8m"};
 #ifdef __SANITIZE_ADDRESS__
@@ -45,6 +48,16 @@ JNIEnv* startMachine() {
     JavaVM* vm = nullptr;
     void* env = nullptr;
     if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK) throw StartupError("cannot start the Java machine");
+    // The first lambda that a Java machine meets takes it some 20 ms, and this class has them.
+    static_cast<JNIEnv*>(env)->FindClass("org/hostapp/cpp/FirebaseManager");
+    static_cast<JNIEnv*>(env)->ExceptionClear();
+    vm->DetachCurrentThread();
+    return vm;
+}
+
+JNIEnv* attachTo(JavaVM* vm) {
+    void* env = nullptr;
+    if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK) throw StartupError("cannot join the Java machine");
     jni::setJavaVm(vm);
     return static_cast<JNIEnv*>(env);
 }
@@ -66,8 +79,13 @@ void offerSettingsStore(JNIEnv* env) {
 
 }  // namespace
 
+void bootInBackground() {
+    if (!booting.valid()) booting = std::async(std::launch::async, bootMachine);
+}
+
 void start() {
-    offerSettingsStore(startMachine());
+    bootInBackground();
+    offerSettingsStore(attachTo(booting.get()));
     for (const auto& [key, value] : configuration::all()) jni::callStatic(kDesktop, "configure", key, value);
     jni::callStatic(kDesktop, "start", files::writablePath(), std::to_string(wall_clock::now()));
 }

@@ -43,8 +43,10 @@ Launcher::Launcher(const Options& options)
                  .writableFolder = options.dataFolder,
                  .frameSize = options.frameSize,
                  .headless = options.script.has_value()}) {
-    java::start();
+    java::bootInBackground();
     application_ = game::createApplication();
+    application_->onViewNeeded();
+    java::start();
     if (!application_->onLaunch()) throw StartupError("the game could not start");
     settle();
     if (options.panel) openPanel(*options.panel);

@@ -1,7 +1,9 @@
 """The kinds of file that a recipe can ask for. Paths are relative to the built assets folder."""
 
 import sqlite3
+import struct
 import subprocess
+import zlib
 from contextlib import closing
 from dataclasses import dataclass
 from pathlib import Path
@@ -24,13 +26,26 @@ def pipe(data, *commands):
     return data
 
 
+def unfiltered_png(png):
+    """The same picture as plain RGBA rows, which the game decodes much faster than filtered ones."""
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    signature, (width, height) = png[:8], struct.unpack(">II", png[16:24])
+    pixels = pipe(png, ["pngtopam", "-alphapam"]).partition(b"ENDHDR\n")[2]
+    rows = b"".join(b"\0" + pixels[start : start + 4 * width] for start in range(0, len(pixels), 4 * width))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return signature + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
 @dataclass(frozen=True)
 class Output:
     path: str
 
     def fingerprint(self):
         """Bytes that change whenever the file would."""
-        return repr(self).encode()
+        return repr(self).encode() + Path(__file__).read_bytes()
 
 
 @dataclass(frozen=True)
@@ -40,10 +55,11 @@ class Picture(Output):
     svg: str
 
     def write(self, target):
-        commands = [["rsvg-convert"]]
+        rendered = pipe(self.svg.encode(), ["rsvg-convert"])
         if self.path.endswith(".jpg"):
-            commands += [["pngtopnm"], ["pnmtojpeg", "--quality=92", "--sample=1x1"]]
-        target.write_bytes(pipe(self.svg.encode(), *commands))
+            target.write_bytes(pipe(rendered, ["pngtopnm"], ["pnmtojpeg", "--quality=92", "--sample=1x1"]))
+        else:
+            target.write_bytes(unfiltered_png(rendered))
 
 
 @dataclass(frozen=True)

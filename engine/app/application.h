@@ -19,6 +19,8 @@ class Application {
 public:
     virtual ~Application() = default;
 
+    /// Asks the director for the view. The host may call this ahead of the launch, while its own services start.
+    virtual void onViewNeeded() = 0;
     /// Runs once; false ends the program.
     virtual bool onLaunch() = 0;
     virtual void onBackground() = 0;

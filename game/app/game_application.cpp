@@ -78,9 +78,13 @@ GameApplication::~GameApplication() {
     if (shared == this) shared = nullptr;
 }
 
+void GameApplication::onViewNeeded() {
+    if (!director().hasView()) director().createView("KAVO", kSurface);
+}
+
 bool GameApplication::onLaunch() {
     shared = this;
-    if (!director().hasView()) director().createView("KAVO", kSurface);
+    onViewNeeded();
     director().setFrameInterval(1.0 / 60);
     setDeviceScale();
     initializeOthers();

@@ -24,6 +24,7 @@ public:
     static GameApplication* sharedApplication();
     ~GameApplication() override;
 
+    void onViewNeeded() override;
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;

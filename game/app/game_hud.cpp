@@ -1,5 +1,6 @@
 #include "app/game_hud.h"
 
+#include "ads/own_ad_panel.h"
 #include "app/kavo_score_bar.h"
 #include "app/panel_id.h"
 #include "app/store_panel.h"
@@ -35,6 +36,8 @@ void GameHud::CallAfterLoad() {
 
 void GameHud::loadStorePanel(int panelId) {
     switch (panelId) {
+        case panel_id::kOwnAd:
+            return show(OwnAdPanel::create(), 6);
         case panel_id::kVillage:
             return show(ZANGameNode::sharedManager(), 5);
         case panel_id::kMine:

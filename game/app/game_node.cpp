@@ -1,5 +1,6 @@
 #include "app/game_node.h"
 
+#include "ads/quit_promo_panel.h"
 #include "ads/video_ads_manager.h"
 #include "app/asset_paths.h"
 #include "app/game_application.h"
@@ -17,6 +18,7 @@ constexpr const char* kViewAdSchedule = "view ad";
 constexpr float kViewAdSeconds = 120;
 constexpr float kTestViewAdSeconds = 5;
 constexpr int kTestFirstAdSeconds = 2;
+constexpr int kQuitPanelZ = 1100;
 
 enum StaticButton { kVideoButton = 1, kOwnAdButton = 2 };
 
@@ -33,6 +35,7 @@ Ref<Scene> GameNode::createScene() {
 bool GameNode::init() {
     application().gameNode = this;
     setUpBackGround();
+    setBackButtonListener();
     startViewAdSchedule();
     if (application().schedulesFirstAd) scheduleFirstAd();
     return true;
@@ -40,6 +43,20 @@ bool GameNode::init() {
 
 void GameNode::setUpBackGround() {
     audio::playMusic(folder::kSound + "music-background.mp3");
+}
+
+void GameNode::setBackButtonListener() {
+    director().addKeyListener(this, [this](KeyCode key) { onKeyReleased(key); });
+}
+
+void GameNode::onKeyReleased(KeyCode key) {
+    if (key != KeyCode::Back) return;
+    GameHud* hud = application().gameHud;
+    if (QuitPromoPanel* panel = QuitPromoPanel::sharedManager(); GameApplication::isContainObject(hud, panel)) {
+        panel->removeFromParent();
+    } else {
+        hud->addChild(QuitPromoPanel::create(), kQuitPanelZ);
+    }
 }
 
 void GameNode::startViewAdSchedule() {

@@ -21,6 +21,9 @@ public:
 
 private:
     void setUpBackGround();
+    void setBackButtonListener();
+    /// The back key opens the quit panel, or closes it.
+    void onKeyReleased(KeyCode key);
     void viewAdSchedule() { removeViewAdd(); }
     void removeViewAdd() {}
     void scheduleFirstAd();

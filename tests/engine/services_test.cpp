@@ -1,5 +1,3 @@
-#include <minizip/zip.h>
-
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -13,6 +11,7 @@
 #include "engine/storage/zip_reader.h"
 #include "tests/engine/engine_test.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/zip_archive.h"
 
 namespace test {
 namespace {
@@ -84,17 +83,6 @@ TEST_F(EngineAudio, BadFilesAndAMissingDeviceGiveSilence) {
 
 class EngineStorage : public EngineTest {
 protected:
-    /// Stored without compression, so that a test can find the contents in the archive.
-    void writeZip(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries) {
-        const zipFile archive = zipOpen(assets.path(name).c_str(), APPEND_STATUS_CREATE);
-        for (const auto& [entry, contents] : entries) {
-            zipOpenNewFileInZip(archive, entry.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
-            zipWriteInFileInZip(archive, contents.data(), static_cast<unsigned>(contents.size()));
-            zipCloseFileInZip(archive);
-        }
-        zipClose(archive, nullptr);
-    }
-
     const std::string settingsFile = writable.path("settings.sqlite");
     TemporaryFolder target;
 };
@@ -169,7 +157,7 @@ TEST_F(EngineStorage, PropertyListsAreReadAsNestedDictionaries) {
 
 TEST_F(EngineStorage, ZipEntriesAppearOnlyWhenWhole) {
     const std::string large(20'000, 'a');
-    writeZip("pack.zip", {{"large", large}, {"damaged", "original"}, {std::string(600, 'n'), ""}});
+    writeZip(assets.path("pack.zip"), {{"large", large}, {"damaged", "original"}, {std::string(600, 'n'), ""}});
     std::string bytes = readFile(assets.path("pack.zip"));
     bytes[bytes.find("original")] = 'O';
     writeAsset("pack.zip", bytes);

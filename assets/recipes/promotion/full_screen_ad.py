@@ -8,13 +8,12 @@ from recipes.promotion.motifs import caption, gift, sparkle, sunburst
 
 
 def download_bar():
-    return document(720, 144, rect(0, 0, 720, 144, linear(WHITE, MIST)), rect(0, 0, 720, 6, GOLD))
+    return document(720, 150, rect(0, 0, 720, 150, linear(WHITE, MIST)), rect(0, 0, 720, 6, GOLD))
 
 
 def install_button():
-    """Long, with an arrow at its left end, because its middle lies at the edge of an upright screen."""
-    arrow = stroke("M0 -17V7M-12 -4L0 8L12 -4M-16 19H16", WHITE, 6)
-    return document(420, 88, button_face(420, 78, GREEN), place(46, 33, arrow))
+    """Clear along its lower edge, because the game writes above the button's middle."""
+    return document(380, 80, button_face(380, 72, GREEN))
 
 
 def resume_panel():

@@ -58,8 +58,10 @@ def entry(game):
 
 
 def catalogue():
+    # Two editions of one game look the same, so the quit panel lists only one of them.
+    distinct = {game.title: game for game in reversed(GAMES)}.values()
     lists = {
-        "kavoad": GAMES,
+        "kavoad": distinct,
         "kavoadReward": ANIMATED_GAMES,
         "kavoadios": GAMES,
         "kavoadRewardios": ANIMATED_GAMES,

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ads/resource_downloader_delegate.h"
+
+namespace game {
+
+/// Fetches one file into the writable folder, and unpacks it there if its name holds "zip". The download starts at
+/// creation and keeps the downloader alive; its result never arrives before the next frame.
+class ResourceDownloader : public std::enable_shared_from_this<ResourceDownloader> {
+public:
+    static std::shared_ptr<ResourceDownloader> create(const std::string& url);
+    /// A file name that does not lead into the writable folder fails the download.
+    static std::shared_ptr<ResourceDownloader> create(const std::string& folderUrl, const std::string& fileName);
+
+    /// What follows the last slash or backslash.
+    static std::string fileNameFromUrl(const std::string& url);
+    /// Unpacks the archive beside itself and deletes it. A failure is logged, and leaves the archive and what has been
+    /// unpacked so far.
+    static void unZipFile(const std::string& zipPath);
+
+    /// May stay null; otherwise it must outlive the download.
+    ResourceDownloaderDelegate* delegate = nullptr;
+
+private:
+    ResourceDownloader(std::string url, std::string fileName);
+
+    static std::shared_ptr<ResourceDownloader> started(std::string url, std::string fileName);
+    void startDownload();
+    void finish(bool succeeded);
+
+    std::string url_;
+    std::string fileName_;
+};
+
+}  // namespace game
