@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -12,6 +13,7 @@ namespace {
 
 /// Long enough to outlast another program's look at the file.
 constexpr int kBusyMilliseconds = 100;
+constexpr std::array kJournalSuffixes{"-wal", "-shm", "-journal"};
 
 }  // namespace
 
@@ -73,6 +75,8 @@ bool Database::open(const std::string& path, Kind kind) {
 }
 
 void Database::prepareForSaving() {
+    // Journals take the mode of their database, and would keep it read-only after the player has unlocked it.
+    for (const char* suffix : kJournalSuffixes) files::allowWriting(path_ + suffix);
     // SQLite by itself would go on writing to the pages that are still sound.
     if (!isIntact()) return abandon("the file is damaged");
     if (sqlite3_db_readonly(connection_, "main")) return reportFailure("the file is read-only");
@@ -99,7 +103,7 @@ void Database::close() {
 }
 
 void Database::removeJournals(const std::string& path) {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) files::remove(path + suffix);
+    for (const char* suffix : kJournalSuffixes) files::remove(path + suffix);
 }
 
 int Database::lastInsertedRowId() const {

@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-const std::string kIsAmount = "value GLOB '[0-9]*' AND value NOT GLOB '*[^0-9]*'";
+/// An empty amount counts as 0 in every sum.
+const std::string kIsAmount = "ifnull(value, '') NOT GLOB '*[^0-9]*'";
 const std::string kIsLevel = "value BETWEEN 0 AND " + std::to_string(kHighestCredibleLevel);
 
 struct Column {

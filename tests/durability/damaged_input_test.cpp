@@ -75,7 +75,10 @@ TEST_P(DamagedAssets, AreNamedAndPlayGoesOn) {
     for (const std::string& file : files) {
         writeFile(file, hitsBytes ? withDamagedBytes(readFile(file)) : withAbsurdNumbers(readFile(file)));
     }
-    EXPECT_THAT(playAndTakeErrors(), areAssetErrors());
+    const std::vector<std::string> lines = playAndTakeErrors();
+    EXPECT_THAT(lines, areAssetErrors());
+    // An absurd number, or a changed byte in a single file, may well go unnoticed.
+    EXPECT_TRUE(!lines.empty() || !hitsBytes || files.size() == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Durability, DamagedAssets,
@@ -123,6 +126,7 @@ TEST_P(NonsenseValues, InSettingsAndRemoteValuesNeverReachTheSave) {
     playEveryModeAtRandom(40);
     EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
     EXPECT_THAT(storedSetting("aquariumUserLevelExp"), testing::MatchesRegex("[0-9]+"));
+    EXPECT_THAT(errors.take(), testing::MatchesRegex("(error: the remote value [^\n]*\n)*"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Durability, NonsenseValues,

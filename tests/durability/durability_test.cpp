@@ -67,7 +67,7 @@ void DurabilityTest::makeRandomMove() {
         launcher->pressBack();
     } else if (percent < 91) {
         launcher->setInBackground(true);
-    } else if (percent < 93) {
+    } else if (percent < 92) {
         director().draw();
     } else {
         // Long frames, as on a machine that is busy, bring the timed offers within reach.

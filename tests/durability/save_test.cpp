@@ -163,7 +163,6 @@ TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
     for (const auto& [change, reason] :
          {std::pair{"UPDATE resources SET amount='12x' WHERE resid=2", "resources.amount"},
           {"UPDATE my_mine SET storage='-5'", "my_mine.storage"},
-          {"UPDATE my_elevator SET storage=NULL", "my_elevator.storage"},
           {"UPDATE my_productionunit SET level=2147483647", "my_productionunit.level"},
           {"UPDATE my_plantableobject SET level=-3", "my_plantableobject.level"},
           {"DELETE FROM resources", "currency"},
@@ -206,6 +205,7 @@ TEST_F(DurabilitySave, AFullDiskIsReportedAndCostsNoEarlierProgress) {
     EXPECT_FALSE(fs::exists(file()));
 
     prepareRichPlayer();
+    expectSavingWorks();
     // Too little to open the save, and then enough for its first few writes.
     for (const int kilobytes : {16, 40}) {
         const std::string before = money();
