@@ -169,7 +169,7 @@ def minimised():
             command = [BUILD / "prosperon", *game_options(folder, "late tycoon")]
             with subprocess.Popen(command, env=variables, stdout=subprocess.DEVNULL) as game:
                 shown = processor_share(game)
-                subprocess.run(["xdotool", "search", "--name", "KAVO", "windowunmap"], env=variables)
+                subprocess.run(["xdotool", "search", "--class", "prosperon", "windowunmap"], env=variables, check=True)
                 print_heading("Share of one core", "Shown", "Minimised")
                 print_row("Late tycoon in a window", shown, processor_share(game))
                 game.terminate()

@@ -55,9 +55,20 @@ JavaVM* bootMachine() {
     return vm;
 }
 
+/// Ends the machine as the process exits. Its threads would otherwise run on while their library is torn down.
+struct MachineGuard {
+    JavaVM* vm;
+
+    ~MachineGuard() {
+        jni::setJavaVm(nullptr);
+        vm->DestroyJavaVM();
+    }
+};
+
 JNIEnv* attachTo(JavaVM* vm) {
     void* env = nullptr;
     if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK) throw StartupError("cannot join the Java machine");
+    static const MachineGuard guard{vm};
     jni::setJavaVm(vm);
     return static_cast<JNIEnv*>(env);
 }

@@ -14,7 +14,12 @@ final class HostClock {
     private record Timer(double due, Runnable task) {}
 
     private static final double TOLERANCE = 1e-5;
-    private static final ExecutorService CALLBACK_THREAD = Executors.newSingleThreadExecutor();
+    private static final ExecutorService CALLBACK_THREAD = Executors.newSingleThreadExecutor(work -> {
+        Thread thread = new Thread(work, "host callbacks");
+        // Waiting for more work must not keep the program from ending.
+        thread.setDaemon(true);
+        return thread;
+    });
     private static final List<Timer> TIMERS = new ArrayList<>();
     private static double now;
 
