@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -12,6 +13,7 @@ namespace {
 
 /// Long enough to outlast another program's look at the file.
 constexpr int kBusyMilliseconds = 100;
+constexpr std::array kJournalSuffixes{"-wal", "-shm", "-journal"};
 
 }  // namespace
 
@@ -64,16 +66,33 @@ bool Database::open(const std::string& path, Kind kind) {
     hasReportedFailure_ = false;
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
-        reportFailure();
-        close();
+        abandon(sqlite3_errmsg(connection_));
         return false;
     }
     sqlite3_busy_timeout(connection_, kBusyMilliseconds);
-    if (kind == Kind::Save) {
-        prepare("PRAGMA journal_mode=WAL").nextRow();
-        prepare("PRAGMA synchronous=NORMAL").run();
-    }
+    if (kind == Kind::Save) prepareForSaving();
     return !hasReportedFailure_;
+}
+
+void Database::prepareForSaving() {
+    // Journals take the mode of their database, and would keep it read-only after the player has unlocked it.
+    for (const char* suffix : kJournalSuffixes) files::allowWriting(path_ + suffix);
+    // SQLite by itself would go on writing to the pages that are still sound.
+    if (!isIntact()) return abandon("the file is damaged");
+    if (sqlite3_db_readonly(connection_, "main")) return reportFailure("the file is read-only");
+    prepare("PRAGMA journal_mode=WAL").nextRow();
+    prepare("PRAGMA synchronous=NORMAL").run();
+}
+
+bool Database::isIntact() {
+    Statement verdict = prepare("PRAGMA quick_check(1)");
+    return verdict.nextRow() && verdict.text(0) == "ok";
+}
+
+void Database::abandon(const std::string& reason) {
+    reportFailure(reason);
+    if (connection_) sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
 }
 
 void Database::close() {
@@ -84,7 +103,7 @@ void Database::close() {
 }
 
 void Database::removeJournals(const std::string& path) {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) files::remove(path + suffix);
+    for (const char* suffix : kJournalSuffixes) files::remove(path + suffix);
 }
 
 int Database::lastInsertedRowId() const {
@@ -92,8 +111,11 @@ int Database::lastInsertedRowId() const {
 }
 
 void Database::reportFailure() {
+    reportFailure(sqlite3_errmsg(connection_));
+}
+
+void Database::reportFailure(const std::string& reason) {
     if (std::exchange(hasReportedFailure_, true)) return;
-    const std::string reason = sqlite3_errmsg(connection_);
     if (kind_ == Kind::Save) {
         log::error("progress cannot be saved in " + path_ + ": " + reason);
     } else {

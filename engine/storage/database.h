@@ -47,7 +47,7 @@ public:
         /// Data that ships with the game. Its first failure is logged as an asset error.
         Shipped,
         /// The player's progress: written through a write-ahead log, which is folded into the file on closing. Its
-        /// first failure is logged as an error.
+        /// first failure is logged as an error. A file that is damaged is abandoned on opening.
         Save,
     };
 
@@ -59,6 +59,8 @@ public:
     /// A file that is not there is created.
     bool open(const std::string& path, Kind kind);
     void close();
+    /// Logs the reason as the first failure and closes, leaving the file and its log as they are.
+    void abandon(const std::string& reason);
 
     /// Deletes the journals beside a database file, which would otherwise be applied to a new file of that name.
     static void removeJournals(const std::string& path);
@@ -75,7 +77,11 @@ public:
 private:
     friend class Statement;
 
+    void prepareForSaving();
+    bool isIntact();
+    /// With SQLite's own reason.
     void reportFailure();
+    void reportFailure(const std::string& reason);
 
     sqlite3* connection_ = nullptr;
     std::string path_;

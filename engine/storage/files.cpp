@@ -45,6 +45,11 @@ void remove(const std::string& path) {
     fs::remove(resolve(path), ignored);
 }
 
+void allowWriting(const std::string& path) {
+    std::error_code ignored;
+    fs::permissions(resolve(path), fs::perms::owner_write, fs::perm_options::add, ignored);
+}
+
 std::size_t size(const std::string& path) {
     std::error_code failure;
     const std::uintmax_t bytes = fs::file_size(resolve(path), failure);

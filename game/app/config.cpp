@@ -15,17 +15,6 @@ constexpr std::array<std::pair<int, int>, 4> kCodesWithUnit{{{101, 106}, {201, 2
 
 }  // namespace
 
-const Config* Config::sharedManager() {
-    static const Config instance = create();
-    return &instance;
-}
-
-Config Config::create() {
-    Config config;
-    config.init();
-    return config;
-}
-
 void Config::init() {
     application().applicationName = text("applicationName");
     storeApplicationId = text("storeApplicationId");

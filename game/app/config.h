@@ -3,16 +3,18 @@
 #include <map>
 #include <string>
 
+#include "app/service.h"
+
 namespace game {
 
 /// The identifiers and addresses of this deployment, taken from `config.json` at launch.
-class Config {
+class Config : public Service<Config> {
 public:
     /// What an ad-network code without a unit gets.
     static constexpr const char* kNoAdUnit = "0";
 
-    static const Config* sharedManager();
-    static Config create();
+    /// Also gives the application its name.
+    void init();
 
     std::string storeApplicationId;
     std::string serverGameName;
@@ -26,9 +28,6 @@ public:
     std::string adUnitId(int adNetworkCode) const;
 
 private:
-    /// Also gives the application its name.
-    void init();
-
     std::map<int, std::string> adUnitIds_;
 };
 

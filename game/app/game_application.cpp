@@ -10,6 +10,7 @@
 #include "bridges/kavo_firebase.h"
 #include "bridges/kavo_firebase_manager.h"
 #include "bridges/kavo_tenjin.h"
+#include "data/save_check.h"
 #include "engine/app/configuration.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -157,6 +158,7 @@ void GameApplication::initializeDatabase() {
     const std::string save = files::writablePath() + kScoresFile;
     if (files::size(save) == 0) return log::error("progress cannot be saved: " + save + " could not be created");
     playerDatabase.open(save, Database::Kind::Save);
+    if (const auto damage = findDamageInSave(playerDatabase)) playerDatabase.abandon(*damage);
 }
 
 std::string GameApplication::getUserDomain() {

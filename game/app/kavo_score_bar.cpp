@@ -27,16 +27,25 @@ bool KAVOScoreBar::init() {
 }
 
 void KAVOScoreBar::loadScoreBar() {
+    loadBucksWidget();
+    loadCoinsWidget();
+}
+
+void KAVOScoreBar::loadBucksWidget() {
     const float s = deviceScale();
     bucksWidget_ = StorePanel::loadResourceScorBar(Resources::kBucks);
     bucksWidget_->setPosition(Vec2(barSize_.width - 20 * s, barSize_.height - 10 * s) - bucksWidget_->centre());
     bucksAmountLabel_ = bucksWidget_->childNamed<Label>("lblResourceAmount");
     bindButton(*bucksWidget_, kBucksButtonTag, [this](Node* sender) { inAppCallBack(sender); });
+}
 
+void KAVOScoreBar::loadCoinsWidget() {
     coinsWidget_ = StorePanel::loadResourceScorBar(Resources::kCoins);
-    coinsWidget_->setPosition({barSize_.width / 2, barSize_.height - coinsWidget_->height() / 2 - 10 * s});
-    Node* coinsIcon = coinsWidget_->childNamed("imgResource");
-    coinsIcon->setScale(0.7f * coinsIcon->scaleX());
+    coinsWidget_->setPosition({barSize_.width / 2, barSize_.height - coinsWidget_->height() / 2 - 10 * deviceScale()});
+    coinsAmountLabel_ = coinsWidget_->childNamed<Label>("lblResourceAmount");
+    coinsAmountLabel_->setColor(kWhite);
+    coinsIcon_ = coinsWidget_->childNamed<Sprite>("imgResource");
+    coinsIcon_->setScale(0.7f * coinsIcon_->scaleX());
     bindButton(*coinsWidget_, kCoinsButtonTag, [this](Node* sender) { scoreBarCallBack(sender); });
 }
 

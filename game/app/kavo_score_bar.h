@@ -18,6 +18,8 @@ public:
 
 private:
     void loadScoreBar();
+    void loadBucksWidget();
+    void loadCoinsWidget();
     void scoreBarCallBack(Node* /*sender*/) {}
     void inAppCallBack(Node* /*sender*/) {}
 
@@ -25,6 +27,8 @@ private:
     Ref<Node> bucksWidget_;
     Ref<Node> coinsWidget_;
     Label* bucksAmountLabel_ = nullptr;
+    Label* coinsAmountLabel_ = nullptr;
+    Sprite* coinsIcon_ = nullptr;
 };
 
 }  // namespace game

@@ -32,15 +32,17 @@ std::string ResourceClaimAnimation::iconImageOf(int resourceId) {
 }
 
 bool ResourceClaimAnimation::init(int resourceId, int count, Vec2 from, Vec2 to) {
-    iconImage_ = iconImageOf(resourceId);
+    resourceId_ = resourceId;
     iconCount_ = std::clamp(count, 1, kMostIcons);
+    startPoint_ = from;
     targetPoint_ = to;
-    setPosition(from);
+    setPosition(startPoint_);
     showResourcefly();
     return true;
 }
 
 void ResourceClaimAnimation::showResourcefly() {
+    iconImage_ = iconImageOf(resourceId_);
     schedule(kSpawnSchedule, kSpawnSeconds, [this] { addSprite(); });
 }
 

@@ -25,10 +25,12 @@ private:
     void addSprite();
     void spriteFadeOut(Sprite& icon);
 
+    int resourceId_ = kStar;
     std::string iconImage_;
     int iconCount_ = 0;
     int spawnedCount_ = 0;
     int fadedCount_ = 0;
+    Vec2 startPoint_{};
     Vec2 targetPoint_{};
 };
 

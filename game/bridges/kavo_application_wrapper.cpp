@@ -9,11 +9,6 @@ constexpr HostClass kManager{"org/hostapp/cpp/ApplicationManager"};
 
 }  // namespace
 
-KAVOApplicationWrapper* KAVOApplicationWrapper::sharedManager() {
-    static KAVOApplicationWrapper instance = create();
-    return &instance;
-}
-
 std::string KAVOApplicationWrapper::getBundleId() {
     return kManager.call<std::string>("getApplicationPackageName");
 }

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "app/service.h"
+
 namespace game {
 
 /// The bridge to the device and its app store.
-class KAVOApplicationWrapper {
+class KAVOApplicationWrapper : public Service<KAVOApplicationWrapper> {
 public:
-    static KAVOApplicationWrapper* sharedManager();
-    static KAVOApplicationWrapper create() { return {}; }
-
     std::string getBundleId();
     std::string getDeviceUDID();
     std::string getDeviceOSVersion();

@@ -10,13 +10,8 @@ enum AnalyticsService { kBothServices, kFirebaseOnly, kGoogleOnly };
 
 }  // namespace
 
-KAVOFirebaseManager* KAVOFirebaseManager::sharedManager() {
-    static KAVOFirebaseManager instance = create();
-    return &instance;
-}
-
-KAVOFirebaseManager KAVOFirebaseManager::create() {
-    return {.adSearchOrder = TagManager::getDefaultAddValue()};
+void KAVOFirebaseManager::init() {
+    adSearchOrder = TagManager::getDefaultAddValue();
 }
 
 void KAVOFirebaseManager::sendAnalyticsEvent(const std::string& category, const std::string& action,

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/service.h"
 #include "bridges/kavo_firebase.h"
 
 namespace game {
 
 /// Where the game sends its analytics events, reads remote configuration and finds the ad search order.
-class KAVOFirebaseManager {
+class KAVOFirebaseManager : public Service<KAVOFirebaseManager> {
 public:
-    static KAVOFirebaseManager* sharedManager();
-    static KAVOFirebaseManager create();
+    void init();
 
     /// The ad-network codes that are tried one after another.
     std::vector<int> adSearchOrder;

@@ -11,11 +11,6 @@ constexpr float kOldestSupportedOs = 6;
 
 }  // namespace
 
-KAVOLocalNotifications* KAVOLocalNotifications::sharedManager() {
-    static KAVOLocalNotifications instance = create();
-    return &instance;
-}
-
 void KAVOLocalNotifications::showLocalNotification(const std::string& title, const std::string& message,
                                                    int delaySeconds, int id, const std::string& imagePath) {
     const std::string osVersion = KAVOApplicationWrapper::sharedManager()->getDeviceOSVersion();

@@ -52,11 +52,6 @@ Ref<Node> composePicture(const std::string& imagePath) {
 
 }  // namespace
 
-LocalNotificationManager* LocalNotificationManager::sharedManager() {
-    static LocalNotificationManager instance = create();
-    return &instance;
-}
-
 void LocalNotificationManager::setFridaySatDayNotification() {
     const int now = presentMomentOfWeek();
     for (const auto [id, moment] : kWeeklyReminders) {

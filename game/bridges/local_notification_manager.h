@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "app/service.h"
+
 namespace game {
 
 /// Schedules the notifications that invite the player back, each with its text and its picture.
 /// It draws, so it must be called on the engine thread.
-class LocalNotificationManager {
+class LocalNotificationManager : public Service<LocalNotificationManager> {
 public:
-    static LocalNotificationManager* sharedManager();
-    static LocalNotificationManager create() { return {}; }
-
     /// Schedules reminders for Friday 18:00 and Saturday 10:00 of this week, local time. A moment that has passed goes
     /// to the host with its delay of zero or less.
     static void setFridaySatDayNotification();

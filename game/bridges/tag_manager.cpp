@@ -1,7 +1,10 @@
 #include "bridges/tag_manager.h"
 
+#include <set>
+
 #include "app/game_application.h"
 #include "bridges/kavo_firebase_manager.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 
 namespace game {
@@ -11,8 +14,18 @@ std::string remoteText(const std::string& key) {
     return KAVOFirebaseManager::sharedManager()->getRemoteConfigValue(key);
 }
 
+/// Once for each key. An empty text is a value that nobody has set.
+void reportUnusable(const std::string& key, const std::string& text) {
+    static std::set<std::string> reported;
+    if (text.empty() || !reported.insert(key).second) return;
+    engine::log::error("the remote value " + key + " is unusable, so its default applies");
+}
+
 int remoteInteger(const std::string& key, int fallback) {
-    return engine::leadingInteger(remoteText(key)).value_or(fallback);
+    const std::string text = remoteText(key);
+    const auto number = engine::leadingInteger(text);
+    if (!number) reportUnusable(key, text);
+    return number.value_or(fallback);
 }
 
 /// Empty if any piece is unusable.
@@ -57,7 +70,10 @@ std::vector<int> TagManager::getDefaultAddValue() {
 }
 
 std::vector<int> TagManager::getAdSearchOrder() {
-    const std::vector<int> codes = codesOf(remoteText("adSearchOrder2"));
+    const std::string key = "adSearchOrder2";
+    const std::string text = remoteText(key);
+    const std::vector<int> codes = codesOf(text);
+    if (codes.empty()) reportUnusable(key, text);
     return codes.empty() || GameApplication::isTestMode() ? getDefaultAddValue() : codes;
 }
 

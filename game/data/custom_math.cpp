@@ -51,6 +51,10 @@ std::string suffixFor(std::size_t droppedGroups) {
 
 }  // namespace
 
+bool CustomMath::isAmount(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool CustomMath::isSmaller(const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }

@@ -8,6 +8,9 @@ namespace game {
 /// Arithmetic on amounts: whole numbers of any size, held as strings of decimal digits. Operands are not checked.
 class CustomMath {
 public:
+    /// Whether the text is one or more digits, as every operand must be.
+    static bool isAmount(const std::string& text);
+
     /// By length first, so leading zeros count.
     static bool isSmaller(const std::string& a, const std::string& b);
     static bool isSmallerOrEqual(const std::string& a, const std::string& b);

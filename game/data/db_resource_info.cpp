@@ -16,13 +16,13 @@ bool insert(DBResourceInfo& record, engine::Database& database, Key key) {
 
 }  // namespace
 
-DBResourceInfo DBResourceInfo::create(int resourceId, engine::Database& database, bool /*flag*/) {
+DBResourceInfo DBResourceInfo::create(int resourceId, engine::Database& database, bool flag) {
     DBResourceInfo record;
-    record.init(resourceId, database);
+    record.init(resourceId, database, flag);
     return record;
 }
 
-void DBResourceInfo::init(int resourceId, engine::Database& database) {
+void DBResourceInfo::init(int resourceId, engine::Database& database, bool /*flag*/) {
     engine::Statement row = database.prepare("SELECT * FROM resources WHERE resid=?", resourceId);
     *this = {0, "0", "0", "0", "0", "0", columns::Spare<5>(), resourceId};
     if (row.nextRow()) columns::read(row, *this);

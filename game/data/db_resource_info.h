@@ -33,7 +33,8 @@ struct DBResourceInfo {
     static DBResourceInfo create() { return {}; }
     /// Without such a row, the id is 0 and every text "0". The flag has no effect.
     static DBResourceInfo create(int resourceId, engine::Database& database, bool flag = false);
-    void init(int resourceId, engine::Database& database);
+    void init() {}
+    void init(int resourceId, engine::Database& database, bool flag = false);
 
     void insertIntoDatabase(engine::Database& database);
     void insertIntoDatabaseWithPk(engine::Database& database);

@@ -8,17 +8,6 @@
 
 namespace game {
 
-Resources* Resources::sharedManager() {
-    static Resources instance = create();
-    return &instance;
-}
-
-Resources Resources::create() {
-    Resources resources;
-    resources.loadData();
-    return resources;
-}
-
 void Resources::loadData() {
     Database& database = application().playerDatabase;
     for (Statement ids = database.prepare("select resid from resources"); ids.nextRow();) {

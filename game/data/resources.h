@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "app/alert_view_delegate.h"
+#include "app/service.h"
 #include "data/db_resource_info.h"
 
 namespace game {
 
 /// The player's currencies. They are read once and answered from memory; every change is saved at once.
-class Resources : public AlertViewDelegate {
+class Resources : public Service<Resources>, public AlertViewDelegate {
 public:
     static constexpr int kCoins = 1;
     static constexpr int kMoney = 2;
@@ -18,8 +19,7 @@ public:
     /// Subtracting gives the absolute difference, so callers test affordability first.
     enum ARITHMETIC_OPERATION : int { ADDITION, SUBTRACTION, MULTIPLICATION };
 
-    static Resources* sharedManager();
-    static Resources create();
+    void init() { loadData(); }
 
     /// Without such a row, a record of default values.
     DBResourceInfo getResourceInfo(int resourceId) const;

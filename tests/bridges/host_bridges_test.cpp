@@ -51,6 +51,7 @@ TEST_F(HostBridges, EachEventGoesToTheServicesThatAreSelectedThen) {
         EXPECT_EQ(hostCalls("logAnalyticEvent(\"" + category).size(), firebase) << selector;
         EXPECT_EQ(hostCalls("sendGoogleAnalyticsEvent(\"" + category).size(), google) << selector;
     }
+    EXPECT_THAT(errors.take(), HasSubstr("AnalyticsService is unusable"));
 }
 
 TEST_F(HostBridges, UnusableRemoteValuesGiveTheDefaults) {
@@ -69,6 +70,8 @@ TEST_F(HostBridges, UnusableRemoteValuesGiveTheDefaults) {
         setRemote("adSearchOrder2", text);
         EXPECT_EQ(TagManager::getAdSearchOrder(), order) << text;
     }
+    EXPECT_THAT(errors.take(), testing::MatchesRegex("error: the remote value adShowSchudleTime [^\n]*\n"
+                                                     "error: the remote value adSearchOrder2 [^\n]*\n"));
     settings::setText("profileName", "TESTER-Test");
     EXPECT_EQ(TagManager::getAdSearchOrder(), standard);
 }

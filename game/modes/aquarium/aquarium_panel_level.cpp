@@ -1,10 +1,13 @@
 // The player's level and experience, and the badge that shows them.
 
+#include <algorithm>
+
 #include "ads/ads_show_button.h"
 #include "app/game_hud.h"
 #include "app/kavo_score_bar.h"
 #include "data/custom_math.h"
 #include "data/resources.h"
+#include "data/save_check.h"
 #include "engine/storage/settings.h"
 #include "modes/aquarium/aquarium_look.h"
 #include "modes/aquarium/aquarium_panel.h"
@@ -38,7 +41,7 @@ bool isLevelComplete() {
 }  // namespace
 
 int AquariumPanel::getLevel() {
-    return settings::integer(kLevelKey, 1);
+    return std::clamp(settings::integer(kLevelKey, 1), 1, kHighestCredibleLevel);
 }
 
 void AquariumPanel::setLevel(int level) {
@@ -46,7 +49,8 @@ void AquariumPanel::setLevel(int level) {
 }
 
 std::string AquariumPanel::getLevelExp() {
-    return settings::text(kExperienceKey, "0");
+    const std::string stored = settings::text(kExperienceKey);
+    return CustomMath::isAmount(stored) ? stored : "0";
 }
 
 void AquariumPanel::setLevelExp(const std::string& experience) {

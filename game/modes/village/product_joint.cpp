@@ -1,5 +1,9 @@
 #include "modes/village/product_joint.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/base/log.h"
 
 namespace game {
@@ -43,7 +47,10 @@ void ProductJoint::rehangStrayParts() {
 }
 
 int ProductJoint::relativeZ(const ProductJointPart& part) const {
-    return part.parent == ProductJointPart::kFigure ? part.z : part.z - parts[part.parent].z;
+    if (part.parent == ProductJointPart::kFigure) return part.z;
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t difference = std::int64_t{part.z} - parts[part.parent].z;
+    return static_cast<int>(std::clamp<std::int64_t>(difference, Limits::min(), Limits::max()));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "modes/tycoon/manager_panel.h"
 #include "modes/tycoon/menu_panel.h"
 #include "modes/tycoon/quest_detail_panel.h"
+#include "modes/tycoon/quest_panel.h"
 #include "tests/support/game_test.h"
 
 namespace test {
@@ -186,6 +187,24 @@ TEST_F(Tycoon, TheTutorialCatchesUpWithABoughtBusinessAndLocksTheList) {
             expect-image 100?-bg.png 1)");
     EXPECT_EQ(panel().scrollView().contentOffset(), offset);
     EXPECT_EQ(storedSetting("prosperontutorial"), "2");
+}
+
+TEST_F(Tycoon, TheQuestListKeepsItsPlaceWhenReloadedAndABackButtonClosesIt) {
+    own(1002, 9);
+    haveMoney("20");
+    launch();
+    play(R"(tap-image quest-menu-button.png
+            drag 270 400 270 450 0.5
+            wait 3
+            expect-text "Upgrade to Level 10 and Get x2 Profit")");
+    const float place = heightOf("Upgrade to Level 10 and Get x2 Profit");
+
+    ProductionUnit::findById(panel().units(), 1002)->buyWork();
+    onHud<QuestPanel>()->btnDetailCallBack();
+    EXPECT_FLOAT_EQ(heightOf("Upgrade to Level 20 and Get x2 Speed"), place);
+
+    onHud<QuestPanel>()->loadMenuItems();
+    play("tap-text Back\n expect-no-text QUEST");
 }
 
 TEST_F(Tycoon, MenuPanelLeadsToTheShopAndTheDetailPanelBlocksTouches) {

@@ -1,0 +1,45 @@
+#include "data/save_check.h"
+
+#include <array>
+
+#include "data/resources.h"
+
+namespace game {
+namespace {
+
+/// An empty amount counts as 0 in every sum.
+const std::string kIsAmount = "ifnull(value, '') NOT GLOB '*[^0-9]*'";
+const std::string kIsLevel = "value BETWEEN 0 AND " + std::to_string(kHighestCredibleLevel);
+
+struct Column {
+    std::string table;
+    std::string name;
+    /// What holds for every `value` of the column, in SQL.
+    std::string rule;
+};
+
+const std::array kCheckedColumns{
+    Column{"resources", "amount", kIsAmount}, Column{"my_productionunit", "level", kIsLevel},
+    Column{"my_mine", "level", kIsLevel},     Column{"my_mine", "storage", kIsAmount},
+    Column{"my_elevator", "level", kIsLevel}, Column{"my_elevator", "storage", kIsAmount},
+    Column{"my_storage", "level", kIsLevel},  Column{"my_plantableobject", "level", kIsLevel}};
+
+bool isSound(engine::Database& save, const Column& column) {
+    const std::string values = "SELECT " + column.name + " AS value FROM " + column.table;
+    // A query runs to its end at once only if it finds nothing.
+    return save.prepare(values + " WHERE (" + column.rule + ") IS NOT TRUE").run();
+}
+
+}  // namespace
+
+std::optional<std::string> findDamageInSave(engine::Database& save) {
+    for (const Column& column : kCheckedColumns) {
+        if (!isSound(save, column)) return column.table + '.' + column.name + " holds an impossible value";
+    }
+    for (const int currency : {Resources::kCoins, Resources::kMoney}) {
+        if (!save.prepare("SELECT 1 FROM resources WHERE resid=?", currency).nextRow()) return "a currency is missing";
+    }
+    return std::nullopt;
+}
+
+}  // namespace game

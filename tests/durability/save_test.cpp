@@ -1,0 +1,220 @@
+// The real program, killed at any moment or started on a save that it cannot use.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "tests/durability/durability_test.h"
+#include "tests/support/child_process.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using Words = std::vector<std::string>;
+using testing::MatchesRegex;
+
+constexpr std::size_t kPageBytes = 4096;
+/// Writes to the save in every mode that has rows in it, and to the settings.
+const std::string kEarningScript = "wait 1\npanel mine\npanel aquarium\nwait 2.5\n";
+const std::string kCannotSave = "error: progress cannot be saved[^\n]*";
+
+class DurabilitySave : public DurabilityTest {
+protected:
+    std::string file(const std::string& name = "scores.sqlite") const { return options.dataFolder + '/' + name; }
+
+    /// `wrapper` is a program that runs the game under some restriction.
+    Words command(Words wrapper = {}) const {
+        const Words game = gameCommand({"--script", "-", "--seed", "1", "--data-dir", options.dataFolder});
+        wrapper.insert(wrapper.end(), game.begin(), game.end());
+        return wrapper;
+    }
+
+    /// Gives standard error.
+    std::string playToTheEnd(const Words& wrapper = {}) const {
+        ChildProcess game(command(wrapper));
+        game.send(kEarningScript);
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        return outcome.errors;
+    }
+
+    /// Asks a copy, so that recovering from the log is left to the game.
+    std::string peek(const std::string& database, const std::string& query) const {
+        const TemporaryFolder copy;
+        fs::copy(options.dataFolder, copy.path());
+        return sql(copy.path(database), query);
+    }
+
+    std::string money() const { return peek("scores.sqlite", "SELECT amount FROM resources WHERE resid=2"); }
+
+    void expectSoundDatabases() const {
+        for (const char* database : {"scores.sqlite", "settings.sqlite"}) {
+            EXPECT_EQ(peek(database, "PRAGMA integrity_check"), "ok") << database;
+        }
+    }
+
+    void expectSavingWorks(const Words& wrapper = {}) const {
+        const std::string before = money();
+        EXPECT_EQ(playToTheEnd(wrapper), "");
+        EXPECT_NE(money(), before);
+        expectSoundDatabases();
+    }
+
+    void expectRefusedAndKept(const std::string& reason, const Words& wrapper = {}) const {
+        const std::string before = readFile(file());
+        EXPECT_THAT(playToTheEnd(wrapper), MatchesRegex(kCannotSave + "scores.sqlite: [^\n]*" + reason + "[^\n]*\n"));
+        EXPECT_TRUE(readFile(file()) == before);
+    }
+
+    /// Puts `contents` in place of the save and its log.
+    void replaceSave(const std::string& contents) const {
+        Database::removeJournals(file());
+        writeFile(file(), contents);
+    }
+
+    void sleepAMoment() { std::this_thread::sleep_for(std::chrono::microseconds(between(0, 2000))); }
+};
+
+TEST_F(DurabilitySave, AFirstLaunchThatIsKilledLeavesNothingInTheWayOfTheNext) {
+    const auto entryCount = [this] {
+        std::error_code ignored;
+        return std::distance(fs::directory_iterator(options.dataFolder, ignored), {});
+    };
+    // The folder's growth tells how far start-up has come, however slow the machine is.
+    for (const int entries : {2, 4, 6, 7, 8}) {
+        SCOPED_TRACE(entries);
+        fs::remove_all(options.dataFolder);
+        ChildProcess game(command());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (entryCount() < entries) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        sleepAMoment();
+        EXPECT_EQ(game.kill().errors, "");
+
+        EXPECT_EQ(playToTheEnd(), "");
+        expectSoundDatabases();
+        EXPECT_EQ(peek("scores.sqlite", "SELECT amount FROM resources WHERE resid=1"), "25");
+    }
+}
+
+TEST_F(DurabilitySave, EveryAnsweredStepOutlastsAKill) {
+    // A tap on this fish pays three coins to the save and three points to the settings.
+    constexpr int kIncome = 3;
+    storeSetting("aquariumUserLevel", "30");
+    storeSetting("aquariumUserLevelExp", "0");
+    save("UPDATE resources SET amount='0'; INSERT INTO my_plantableobject DEFAULT VALUES");
+    const auto paidTaps = [this] {
+        const std::string coins = peek("scores.sqlite", "SELECT amount FROM resources WHERE resid=1");
+        const std::string points = peek("settings.sqlite", "SELECT value FROM settings WHERE key LIKE '%LevelExp'");
+        return std::array{std::stoi(coins) / kIncome, std::stoi(points) / kIncome};
+    };
+
+    for (int round = 0; round < 6; ++round) {
+        const auto before = paidTaps();
+        ChildProcess game(command());
+        ASSERT_TRUE(game.step("panel aquarium"));
+        // The game is kept some taps behind, and all of them end before the fish pays by itself.
+        const std::string tap = "tap-image FishIcon/1.png";
+        for (int count = 0; count < 40; ++count) game.send(tap + '\n');
+        for (int count = between(1, 60); count > 0; --count) ASSERT_TRUE(game.step(tap));
+        sleepAMoment();
+        const auto outcome = game.kill();
+        EXPECT_EQ(outcome.errors, "");
+
+        const auto lines = GameApplication::componentsSeparatedByString(outcome.output, "\n");
+        const auto answeredTaps = std::ranges::count(lines, "@ok") - 1;
+        const auto after = paidTaps();
+        for (const int paid : {after[0] - before[0], after[1] - before[1]}) {
+            EXPECT_THAT(paid, testing::AnyOf(answeredTaps, answeredTaps + 1));
+        }
+        expectSoundDatabases();
+    }
+}
+
+TEST_F(DurabilitySave, ADamagedFileIsReportedAndNeverWritten) {
+    prepareRichPlayer();
+    const std::string sound = readFile(file());
+    const std::size_t fishPage = std::stoul(save("SELECT rootpage FROM sqlite_master WHERE name LIKE 'my_plant%'")) - 1;
+    for (const std::string& damaged :
+         {sound.substr(0, 50), sound.substr(0, sound.size() - kPageBytes),
+          std::string(sound).replace(fishPage * kPageBytes, kPageBytes, randomBytes(kPageBytes))}) {
+        SCOPED_TRACE(damaged.size());
+        replaceSave(damaged);
+        expectRefusedAndKept("(damaged|malformed|not a database)");
+    }
+}
+
+TEST_F(DurabilitySave, TheLogOfAKilledRunIsNotFoldedIntoADamagedFile) {
+    prepareRichPlayer();
+    ChildProcess game(command());
+    ASSERT_TRUE(game.step("wait 1"));
+    game.kill();
+    const std::string log = readFile(file("scores.sqlite-wal"));
+    writeFile(file(), randomBytes(readFile(file()).size()));
+    expectRefusedAndKept("");
+    EXPECT_TRUE(readFile(file("scores.sqlite-wal")) == log);
+}
+
+TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
+    prepareRichPlayer();
+    const std::string sound = readFile(file());
+    for (const auto& [change, reason] :
+         {std::pair{"UPDATE resources SET amount='12x' WHERE resid=2", "resources.amount"},
+          {"UPDATE my_mine SET storage='-5'", "my_mine.storage"},
+          {"UPDATE my_productionunit SET level=2147483647", "my_productionunit.level"},
+          {"UPDATE my_plantableobject SET level=-3", "my_plantableobject.level"},
+          {"DELETE FROM resources", "currency"},
+          {"DROP TABLE my_storage", "my_storage"}}) {
+        SCOPED_TRACE(change);
+        replaceSave(sound);
+        save(change);
+        expectRefusedAndKept(reason);
+    }
+}
+
+TEST_F(DurabilitySave, DamagedSettingsAreKeptAndProgressIsStillSaved) {
+    prepareRichPlayer();
+    const std::string before = money();
+    const std::string damaged = readFile(file("settings.sqlite")).replace(2 * kPageBytes, 8, randomBytes(8));
+    writeFile(file("settings.sqlite"), damaged);
+    EXPECT_THAT(playToTheEnd(), MatchesRegex(kCannotSave + "settings.sqlite[^\n]*\n"));
+    EXPECT_TRUE(readFile(file("settings.sqlite")) == damaged);
+    EXPECT_NE(money(), before);
+}
+
+TEST_F(DurabilitySave, AReadOnlySaveIsReportedAndWorksAgainOnceItIsWritable) {
+    // Without its capabilities, even the superuser is bound by a file's mode.
+    const Words unprivileged = geteuid() == 0 ? Words{"setpriv", "--bounding-set=-all", "--inh-caps=-all"} : Words{};
+    prepareRichPlayer();
+    fs::permissions(file(), fs::perms::owner_read);
+    expectRefusedAndKept("read-only", unprivileged);
+    fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
+    expectSavingWorks(unprivileged);
+}
+
+TEST_F(DurabilitySave, AFullDiskIsReportedAndCostsNoEarlierProgress) {
+    const auto playWithRoomFor = [this](int kilobytes) {
+        SCOPED_TRACE(kilobytes);
+        EXPECT_THAT(playToTheEnd({"prlimit", "--fsize=" + std::to_string(kilobytes * 1024)}),
+                    testing::ContainsRegex(kCannotSave + "scores.sqlite"));
+    };
+    // Too little for a new save.
+    playWithRoomFor(16);
+    EXPECT_FALSE(fs::exists(file()));
+
+    prepareRichPlayer();
+    expectSavingWorks();
+    // Too little to open the save, and then enough for its first few writes.
+    for (const int kilobytes : {16, 40}) {
+        const std::string before = money();
+        playWithRoomFor(kilobytes);
+        EXPECT_GE(money(), before);
+    }
+    expectSavingWorks();
+    EXPECT_EQ(save("SELECT level FROM my_productionunit"), "98\n9");
+}
+
+}  // namespace
+}  // namespace test
