@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include <condition_variable>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -23,8 +23,6 @@ struct LoopbackServer::State {
     int port = 0;
     std::thread listener;
     std::mutex mutex;
-    std::condition_variable stopped;
-    bool isStopping = false;
     Answer answer;
     std::vector<std::string> requests;
 };
@@ -32,10 +30,9 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     State& state = *state_;
     state.server.Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
-        std::unique_lock lock(state.mutex);
+        const std::lock_guard lock(state.mutex);
         state.requests.push_back(request.target);
-        const Answer answer = state.answer;
-        state.stopped.wait_for(lock, answer.delay, [&] { return state.isStopping; });
+        const Answer& answer = state.answer;
         response.status = answer.status;
         if (answer.isEndless) {
             response.set_chunked_content_provider(kContentType, drip);
@@ -56,11 +53,6 @@ LoopbackServer::~LoopbackServer() {
 
 void LoopbackServer::stop() {
     if (!state_->listener.joinable()) return;
-    {
-        const std::lock_guard lock(state_->mutex);
-        state_->isStopping = true;
-    }
-    state_->stopped.notify_all();
     state_->server.stop();
     state_->listener.join();
 }
