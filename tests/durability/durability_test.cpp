@@ -1,8 +1,20 @@
 #include "tests/durability/durability_test.h"
 
+#include <map>
+
+#include "ads/quit_promo_panel.h"
 #include "app/panel_id.h"
+#include "app/scrollable_button.h"
+#include "engine/widgets/menu_item.h"
 
 namespace test {
+namespace {
+
+bool isOnButton(const Sprite& picture) {
+    return dynamic_cast<const MenuItem*>(&picture) || dynamic_cast<const ScrollableButton*>(picture.parent());
+}
+
+}  // namespace
 
 DurabilityTest::DurabilityTest() {
     options.seed = static_cast<std::uint32_t>(GTEST_FLAG_GET(random_seed));
@@ -49,7 +61,9 @@ void DurabilityTest::playEveryModeAtRandom(int movesInEach) {
 
 void DurabilityTest::makeRandomMove() {
     const int percent = between(0, 99);
+    // Left to the odds below, half of all moves would never reach the mode.
     if (launcher->isInBackground() && between(0, 1)) launcher->setInBackground(false);
+    if (onHud<QuitPromoPanel>() && between(0, 5) == 0) launcher->pressBack();
 
     if (percent < 55) {
         const Vec2 point = randomPoint();
@@ -77,10 +91,14 @@ void DurabilityTest::makeRandomMove() {
 }
 
 Vec2 DurabilityTest::randomPoint() {
-    const std::vector<ShownNode> shown = launcher->shownNodes();
-    if (!shown.empty() && between(0, 4) > 0) {
-        const ShownNode target = oneOf(shown);
-        return target.box.intersection(target.window).centre();
+    // By picture, so that a lone button is as likely as a whole list of like ones.
+    std::map<std::string, std::vector<Vec2>> places;
+    for (const auto& [sprite, label, box, window] : launcher->shownNodes()) {
+        if (sprite && isOnButton(*sprite)) places[sprite->image()].push_back(box.intersection(window).centre());
+        if (sprite) places[""].push_back(box.intersection(window).centre());
+    }
+    if (const int pick = between(0, static_cast<int>(places.size())); pick < std::ssize(places)) {
+        return oneOf(std::next(places.begin(), pick)->second);
     }
     constexpr int kBeyondEdge = 20;
     const auto across = [&](float length) { return between(-kBeyondEdge, static_cast<int>(length) + kBeyondEdge); };

@@ -29,7 +29,7 @@ protected:
 
 private:
     void makeRandomMove();
-    /// Mostly on something that is shown, since few points of the frame would hit a button.
+    /// Mostly on a button, which few points of the frame would hit.
     Vec2 randomPoint();
     void runFrames(int count);
 

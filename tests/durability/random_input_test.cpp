@@ -9,7 +9,7 @@ struct Start {
     const char* name;
     int panel;
     bool isRich;
-    int moves = 1500;
+    int rounds = 15;
 
     friend void PrintTo(const Start& start, std::ostream* stream) { *stream << start.name; }
 };
@@ -18,10 +18,13 @@ class RandomInput : public DurabilityTest, public testing::WithParamInterface<St
 
 TEST_P(RandomInput, FindsNothingAndLeavesASoundSave) {
     if (GetParam().isRich) prepareRichPlayer();
-    options.panel = GetParam().panel;
     options.frameSize = oneOf(std::array{Size{540, 960}, Size{360, 800}, Size{600, 800}});
     launch();
-    playAtRandom(GetParam().moves);
+    for (int round = 0; round < GetParam().rounds; ++round) {
+        // Brings back a panel that can be closed.
+        launcher->openPanel(GetParam().panel);
+        playAtRandom(100);
+    }
     EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
 }
 
@@ -30,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Start{"NewTycoon", panel_id::kTycoon, false}, Start{"RichTycoon", panel_id::kTycoon, true},
                     Start{"NewMine", panel_id::kMine, false}, Start{"RichMine", panel_id::kMine, true},
                     Start{"NewAquarium", panel_id::kAquarium, false}, Start{"RichAquarium", panel_id::kAquarium, true},
-                    Start{"Traffic", panel_id::kTraffic, false}, Start{"Village", panel_id::kVillage, false, 400},
+                    Start{"Traffic", panel_id::kTraffic, false}, Start{"Village", panel_id::kVillage, false, 4},
                     Start{"OwnAd", panel_id::kOwnAd, true}));
 
 }  // namespace
