@@ -6,6 +6,8 @@
 namespace game {
 namespace {
 
+constexpr const char* kUnknownGameIcon = "adicon-default-8.png";
+
 Ref<Skeleton> loopingSkeleton(int id) {
     return StorePanel::loadSpineAnimation(id, "a", "1");
 }
@@ -14,9 +16,15 @@ Ref<Skeleton> loopingSkeleton(int id) {
 
 CrossPromoUnit CrossPromoUnit::create(const CatalogueEntry* entry) {
     CrossPromoUnit unit;
-    unit.present(kDefaultPromotedGame);
-    unit.loadInitalInfo(entry);
+    unit.init(entry);
     return unit;
+}
+
+void CrossPromoUnit::init(const CatalogueEntry* entry) {
+    present(kDefaultPromotedGame);
+    title = kDefaultShortTitle;
+    icon = kUnknownGameIcon;
+    loadInitalInfo(entry);
 }
 
 void CrossPromoUnit::loadInitalInfo(const CatalogueEntry* entry) {
@@ -24,12 +32,12 @@ void CrossPromoUnit::loadInitalInfo(const CatalogueEntry* entry) {
     valid = promoted != nullptr;
     if (!valid) return;
     present(*promoted);
-    title = promoted->title;
     icon = entry->icon;
 }
 
 void CrossPromoUnit::present(const PromotedGame& promoted) {
     packageId = promoted.packageId;
+    title = promoted.title;
     animationId = promoted.animationId;
     logoId = promoted.logoId;
     music = folder::kAdsSound + promoted.music;

@@ -23,12 +23,13 @@ public:
     int animationId = 0;
     int logoId = 0;
     std::string packageId;
-    std::string icon = "adicon-default-8.png";
-    std::string title = "Comet Courier";
+    std::string icon;
+    std::string title;
     std::string music;
     bool valid = false;
 
 private:
+    void init(const CatalogueEntry* entry);
     void loadInitalInfo(const CatalogueEntry* entry);
     void present(const PromotedGame& promoted);
 };

@@ -36,6 +36,7 @@ inline constexpr std::array<PromotedGame, 10> kPromotedGames{{
 
 /// What is shown when there is nothing better to show.
 inline constexpr const PromotedGame& kDefaultPromotedGame = kPromotedGames.front();
+inline constexpr const char* kDefaultShortTitle = "Comet Courier";
 
 /// Null for any other game.
 inline const PromotedGame* findPromotedGame(std::string_view packageId) {

@@ -51,22 +51,16 @@ bool unpack(const std::string& zipPath) {
 
 }  // namespace
 
-ResourceDownloader::ResourceDownloader(std::string url, std::string fileName)
-    : url_(std::move(url)), fileName_(std::move(fileName)) {}
-
-std::shared_ptr<ResourceDownloader> ResourceDownloader::create(const std::string& url) {
-    return started(url, fileNameFromUrl(url));
+void ResourceDownloader::init(const std::string& url) {
+    url_ = url;
+    fileName_ = fileNameFromUrl(url);
+    startDownload();
 }
 
-std::shared_ptr<ResourceDownloader> ResourceDownloader::create(const std::string& folderUrl,
-                                                               const std::string& fileName) {
-    return started(folderUrl + '/' + fileName, fileName);
-}
-
-std::shared_ptr<ResourceDownloader> ResourceDownloader::started(std::string url, std::string fileName) {
-    std::shared_ptr<ResourceDownloader> downloader(new ResourceDownloader(std::move(url), std::move(fileName)));
-    downloader->startDownload();
-    return downloader;
+void ResourceDownloader::init(const std::string& folderUrl, const std::string& fileName) {
+    url_ = folderUrl + '/' + fileName;
+    fileName_ = fileName;
+    startDownload();
 }
 
 std::string ResourceDownloader::fileNameFromUrl(const std::string& url) {

@@ -11,9 +11,14 @@ namespace game {
 /// creation and keeps the downloader alive; its result never arrives before the next frame.
 class ResourceDownloader : public std::enable_shared_from_this<ResourceDownloader> {
 public:
-    static std::shared_ptr<ResourceDownloader> create(const std::string& url);
-    /// A file name that does not lead into the writable folder fails the download.
-    static std::shared_ptr<ResourceDownloader> create(const std::string& folderUrl, const std::string& fileName);
+    /// From a URL, or from a folder's URL and a file name. A name that does not lead into the writable folder fails the
+    /// download.
+    template <class... Address>
+    static std::shared_ptr<ResourceDownloader> create(const Address&... address) {
+        const auto downloader = std::make_shared<ResourceDownloader>();
+        downloader->init(address...);
+        return downloader;
+    }
 
     /// What follows the last slash or backslash.
     static std::string fileNameFromUrl(const std::string& url);
@@ -25,9 +30,8 @@ public:
     ResourceDownloaderDelegate* delegate = nullptr;
 
 private:
-    ResourceDownloader(std::string url, std::string fileName);
-
-    static std::shared_ptr<ResourceDownloader> started(std::string url, std::string fileName);
+    void init(const std::string& url);
+    void init(const std::string& folderUrl, const std::string& fileName);
     void startDownload();
     void finish(bool succeeded);
 

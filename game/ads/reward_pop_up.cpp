@@ -8,6 +8,7 @@
 namespace game {
 namespace {
 
+constexpr const char* kCoinsPicture = "level-up-coins.png";
 constexpr Vec2 kPictureOffset{0, 50};
 constexpr Vec2 kMessageOffset{0, -200};
 constexpr float kIconGap = 20;
@@ -26,25 +27,50 @@ constexpr float kFeedbackButtonGap = 10;
 
 }  // namespace
 
+bool RewardPopUp::init(int /*type*/, int value) {
+    return build([&] { showReward(value); });
+}
+
 bool RewardPopUp::init(int /*type*/, const std::string& text) {
+    return build([&] { showRewardStr(text); });
+}
+
+bool RewardPopUp::build(const std::function<void()>& showContent) {
     if (!initWithHeading("Reward")) return false;
     last_ = this;
-    showReward();
-    showRewardMessage(text);
-    loadButtons(createButton(folder::kPopUp + "btn-collect.png"));
+    loadBackGlow();
+    showContent();
+    loadButtons();
     announce();
     return true;
 }
 
-void RewardPopUp::showReward() {
+void RewardPopUp::loadBackGlow() {
     addPicture("glow.png", kPictureOffset);
-    addPicture("level-up-coins.png", kPictureOffset);
 }
 
-void RewardPopUp::showRewardMessage(const std::string& text) {
+void RewardPopUp::showReward(int value) {
+    addPicture(kCoinsPicture, kPictureOffset);
+    showRewardMessage(value);
+}
+
+void RewardPopUp::showRewardStr(const std::string& text) {
+    addPicture(kCoinsPicture, kPictureOffset);
+    showRewardMessageStr(text);
+}
+
+void RewardPopUp::showRewardMessage(int value) {
+    showRewardMessageStr(std::to_string(value));
+}
+
+void RewardPopUp::showRewardMessageStr(const std::string& text) {
     const Label* message = addMessage('+' + text, 50, kMessageOffset);
     Sprite* icon = addPicture("coins.png", kMessageOffset);
     icon->setPosition(message->position() + Vec2{(message->width() + icon->width()) / 2 + kIconGap, 0});
+}
+
+void RewardPopUp::loadButtons() {
+    loadCloseButton(createButton(folder::kPopUp + "btn-collect.png"));
 }
 
 void RewardPopUp::loadFeedbackButtons() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ads/reward_window.h"
@@ -13,15 +14,21 @@ public:
     static RewardPopUp* sharedManager() { return last_; }
 
     /// Every type looks the same.
-    bool init(int type, int value) { return init(type, std::to_string(value)); }
+    bool init(int type, int value);
     bool init(int type, const std::string& text);
 
     /// Adds a button for each kind of haptic feedback, to try them on a phone.
     void loadFeedbackButtons();
 
 private:
-    void showReward();
-    void showRewardMessage(const std::string& text);
+    bool build(const std::function<void()>& showContent);
+    void loadBackGlow();
+    void showReward(int value);
+    void showRewardStr(const std::string& text);
+    void showRewardMessage(int value);
+    void showRewardMessageStr(const std::string& text);
+    void loadButtons();
+
     static Ref<MenuItem> createFeedbackButton(int hapticType);
     static void feedbackButtonsCallBacks(Node* sender);
 

@@ -27,10 +27,10 @@ Label* RewardWindow::addMessage(const std::string& text, float fontSize, Vec2 of
     return background_->addChildAt(background_->centre() + offset, emboldened(boldFaceLabel(text, fontSize, kBlack)));
 }
 
-void RewardWindow::loadButtons(MenuItem* closeButton) {
-    closeButton->setTag(1);
-    closeButton->setCallback([this](Node*) { removeFromParent(); });
-    background_->addChildAt(background_->centre() + kButtonOffset, Menu::create(closeButton));
+void RewardWindow::loadCloseButton(MenuItem* button) {
+    button->setTag(1);
+    button->setCallback([this](Node*) { removeFromParent(); });
+    background_->addChildAt(background_->centre() + kButtonOffset, Menu::create(button));
 }
 
 void RewardWindow::announce() {
@@ -40,6 +40,7 @@ void RewardWindow::announce() {
 
 void RewardWindow::removeFromParent(bool cleanup) {
     audio::playEffect(folder::kPopUpSound + "auto-reward-collect.mp3");
+    rewardCollect();
     SmallPopUp::removeFromParent(cleanup);
 }
 

@@ -19,10 +19,14 @@ protected:
 
     Sprite* addPicture(const std::string& imageName, Vec2 offset);
     Label* addMessage(const std::string& text, float fontSize, Vec2 offset);
-    void loadButtons(MenuItem* closeButton);
+    void loadCloseButton(MenuItem* button);
 
     /// The last step of building: the entrance and its sound.
     void announce();
+
+private:
+    /// The reward was granted before the pop-up opened, which leaves nothing to do at its close.
+    void rewardCollect() {}
 };
 
 }  // namespace game

@@ -5,17 +5,21 @@ namespace game {
 bool RewardWithTime::init(int /*type*/, int minutes) {
     if (!initWithHeading("Double Coin")) return false;
     last_ = this;
-    showReward();
-    showRewardMessage(minutes);
-    loadButtons(createOkButton());
+    loadBackGlow();
+    showReward(minutes);
+    loadButtons();
     announce();
     return true;
 }
 
-void RewardWithTime::showReward() {
+void RewardWithTime::loadBackGlow() {
     addPicture("glow-time.png", {});
+}
+
+void RewardWithTime::showReward(int minutes) {
     addPicture("extra-coin.png", {});
     addPicture("x2.png", {50, -75});
+    showRewardMessage(minutes);
 }
 
 void RewardWithTime::showRewardMessage(int minutes) {
@@ -23,10 +27,10 @@ void RewardWithTime::showRewardMessage(int minutes) {
     addMessage("You Have Earned Double Coin\nfor " + period, 35, {0, 200});
 }
 
-Ref<MenuItem> RewardWithTime::createOkButton() {
-    Ref<MenuItem> button = createButtonWithTitle(folder::kPopUp + "btn-green.png", "Ok", 35);
+void RewardWithTime::loadButtons() {
+    const Ref<MenuItem> button = createButtonWithTitle(folder::kPopUp + "btn-green.png", "Ok", 35);
     button->childNamed("lblTitle")->setColor(kWhite);
-    return button;
+    loadCloseButton(button);
 }
 
 }  // namespace game

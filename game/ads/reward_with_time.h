@@ -14,9 +14,10 @@ public:
     bool init(int type, int minutes);
 
 private:
-    void showReward();
+    void loadBackGlow();
+    void showReward(int minutes);
     void showRewardMessage(int minutes);
-    static Ref<MenuItem> createOkButton();
+    void loadButtons();
 
     static inline Ref<RewardWithTime> last_;
 };

@@ -24,7 +24,7 @@ ResourceEventsManager* ResourceEventsManager::getInstance() {
 
 ResourceEventsManager ResourceEventsManager::create() {
     ResourceEventsManager manager;
-    manager.reloadEvents();
+    manager.init();
     return manager;
 }
 

@@ -74,6 +74,7 @@ public:
     const std::string& getInappExtraRecieptForAndroid() const { return extraReceipt_; }
 
 private:
+    void init() { reloadEvents(); }
     void notePurchase(const std::string& category, const std::string& action, const std::string& label);
 
     CurrencyAccount bucks_{kBucks};

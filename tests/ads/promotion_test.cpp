@@ -15,7 +15,6 @@
 namespace test {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::EndsWith;
 using testing::UnorderedElementsAre;
@@ -274,8 +273,8 @@ TEST_F(Promotion, GarbageFromTheServerIsStoredButNeverRead) {
     EXPECT_EQ(ads().adsList().size(), 10U);
 }
 
-TEST_F(Promotion, ServerThatNeverAnswersHoldsUpNeitherPlayNorTheExit) {
-    server.answerWith({.delay = 1h});
+TEST_F(Promotion, ServerThatNeverFinishesHoldsUpNeitherPlayNorTheExit) {
+    server.answerWith({.isEndless = true});
     configure("deviceUuid", "U");
     launch();
     play("back\n tap-text \"Install Now!\"");

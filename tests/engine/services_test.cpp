@@ -239,8 +239,8 @@ TEST_F(EngineNetwork, AFailedDownloadKeepsTheEarlierFile) {
     EXPECT_THAT(filesIn(target.path()), ElementsAre("file"));
 }
 
-TEST_F(EngineNetwork, ASilentServerHoldsUpNeitherOtherRequestsNorTheExit) {
-    server.answerWith({.delay = 1h});
+TEST_F(EngineNetwork, AnEndlessAnswerHoldsUpNeitherOtherRequestsNorTheExit) {
+    server.answerWith({.isEndless = true});
     download();
     runUntil([&] { return server.requests().size() == 1; });
     server.answerWith({.body = "prompt"});

@@ -2,19 +2,27 @@
 
 #include <httplib.h>
 
-#include <condition_variable>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
 namespace test {
+namespace {
+
+constexpr const char* kContentType = "application/octet-stream";
+
+bool drip(std::size_t /*offset*/, httplib::DataSink& sink) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return sink.write(".", 1);
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
     httplib::Server server;
     int port = 0;
     std::thread listener;
     std::mutex mutex;
-    std::condition_variable stopped;
-    bool isStopping = false;
     Answer answer;
     std::vector<std::string> requests;
 };
@@ -22,12 +30,15 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     State& state = *state_;
     state.server.Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
-        std::unique_lock lock(state.mutex);
+        const std::lock_guard lock(state.mutex);
         state.requests.push_back(request.target);
-        const Answer answer = state.answer;
-        state.stopped.wait_for(lock, answer.delay, [&] { return state.isStopping; });
+        const Answer& answer = state.answer;
         response.status = answer.status;
-        response.set_content(answer.body, "application/octet-stream");
+        if (answer.isEndless) {
+            response.set_chunked_content_provider(kContentType, drip);
+        } else {
+            response.set_content(answer.body, kContentType);
+        }
     });
     // A connection that is kept open would hold up stopping.
     state.server.set_keep_alive_max_count(1);
@@ -37,11 +48,11 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
 }
 
 LoopbackServer::~LoopbackServer() {
-    {
-        const std::lock_guard lock(state_->mutex);
-        state_->isStopping = true;
-    }
-    state_->stopped.notify_all();
+    stop();
+}
+
+void LoopbackServer::stop() {
+    if (!state_->listener.joinable()) return;
     state_->server.stop();
     state_->listener.join();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +12,15 @@ public:
     struct Answer {
         int status = 200;
         std::string body{};
-        /// Cut short when the server stops.
-        std::chrono::milliseconds delay{0};
+        /// The body drips on until the server stops, often enough that a client never gives up on it as stalled.
+        bool isEndless = false;
     };
 
     LoopbackServer();
     ~LoopbackServer();
 
+    /// Connections are refused from now on.
+    void stop();
     /// Ends in "/".
     std::string address() const;
     /// For every request from now on.

@@ -1,5 +1,6 @@
 #include "bridges/kavo_firebase_manager.h"
 #include "engine/base/wall_clock.h"
+#include "engine/net/http.h"
 #include "engine/storage/settings.h"
 #include "telemetry/kavo_networking.h"
 #include "telemetry/resource_events_manager.h"
@@ -215,6 +216,46 @@ TEST_F(TelemetryReports, SpendEventsResetTheirAccountOnlyOnceDelivered) {
         expectNoFurtherRequest();
         EXPECT_EQ(filledAccounts(), accountsLeft);
     }
+}
+
+/// A player with spend events that only a delivered report may erase.
+class TelemetryOutage : public TelemetryReports {
+protected:
+    TelemetryOutage() { ResourceEventsManager::getInstance()->addEvent("Spend", "Shop", "", 1); }
+
+    void sendSpendEvents() {
+        reports.sendBuckSpendEventsOfPreviousSession("U", 0, {}, "send_unpaid_user_allBuckSpendEvents_battle");
+    }
+
+    void playAndLeave() {
+        play("tap-text Free\n wait 1\n expect-no-text Free");
+        launcher.reset();
+    }
+};
+
+TEST_F(TelemetryOutage, AServerThatIsDownCostsOnlyTheReport) {
+    server.stop();
+    sendSpendEvents();
+    bool hasFailed = false;
+    http::get(server.address(), [&](const http::Response& response) { hasFailed = response.status == 0; });
+    awaitOutside([&] { return hasFailed; });
+    playAndLeave();
+    EXPECT_EQ(filledAccounts(), "B");
+}
+
+TEST_F(TelemetryOutage, AGarbledOrEndlessAnswerHoldsUpNeitherPlayNorTheExit) {
+    server.answerWith({.status = -7, .body = "\xff\x01"});
+    sendSpendEvents();
+    nextRequest();
+
+    // A frame or an exit that waited for this answer would outlast the test's time limit.
+    server.answerWith({.isEndless = true});
+    sendSpendEvents();
+    nextRequest();
+    reports.sendUserActivity("Queued");
+    playAndLeave();
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(filledAccounts(), "B");
 }
 
 class TelemetryAccounts : public GameTest {

@@ -10,7 +10,7 @@ namespace game {
 /// One fish tank, with three places at which a fish can hover.
 class Aquarium : public Creatable<Aquarium, Sprite> {
 public:
-    static constexpr int kSlotCount = 3;
+    static constexpr int slotCount = 3;
     static constexpr int kSceneryCount = 3;
 
     bool init() { return true; }

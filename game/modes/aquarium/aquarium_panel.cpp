@@ -24,7 +24,7 @@ constexpr float kTabOverlap = 35;
 
 bool hasValidSlot(const DBPlantAbleObject& record) {
     return record.aquarium >= 0 && record.aquarium < kTankCount && record.position >= 0 &&
-           record.position < Aquarium::kSlotCount;
+           record.position < Aquarium::slotCount;
 }
 
 }  // namespace
@@ -77,14 +77,18 @@ std::vector<const DBFishInfo*> AquariumPanel::unownedFish() const {
 
 std::optional<AquariumPanel::Slot> AquariumPanel::firstFreeSlot() const {
     // Searched rather than counted, because a row without a valid slot leaves a gap.
-    for (int number = 0; number < kTankCount * Aquarium::kSlotCount; ++number) {
-        const Slot slot{number / Aquarium::kSlotCount, number % Aquarium::kSlotCount};
+    for (int number = 0; number < kTankCount * Aquarium::slotCount; ++number) {
+        const Slot slot{number / Aquarium::slotCount, number % Aquarium::slotCount};
         const auto isThere = [&](auto* fish) {
             return fish->record().aquarium == slot.tank && fish->record().position == slot.position;
         };
         if (std::ranges::none_of(fishList_, isThere)) return slot;
     }
     return std::nullopt;
+}
+
+Vec2 AquariumPanel::positionOf(Slot slot) const {
+    return tanks_[static_cast<std::size_t>(slot.tank)]->slotPosition(slot.position);
 }
 
 PlantAbleObject* AquariumPanel::placeNewFish(int fishId) {
@@ -97,8 +101,8 @@ PlantAbleObject* AquariumPanel::placeNewFish(int fishId) {
 }
 
 void AquariumPanel::placeFish(PlantAbleObject* fish) {
-    const Aquarium& tank = *tanks_[static_cast<std::size_t>(fish->record().aquarium)];
-    fishList_.push_back(tankContainer_->addChildAt(tank.slotPosition(fish->record().position), fish));
+    const Slot slot{fish->record().aquarium, fish->record().position};
+    fishList_.push_back(tankContainer_->addChildAt(positionOf(slot), fish));
 }
 
 void AquariumPanel::addFishById(int fishId) {
@@ -106,7 +110,14 @@ void AquariumPanel::addFishById(int fishId) {
 }
 
 void AquariumPanel::btnAddPlantCallBack() {
-    placeNewFish(static_cast<int>(fishList_.size() % kTrialFishKinds) + 1);
+    PlantAbleObject* fish = placeNewFish(static_cast<int>(fishList_.size() % kTrialFishKinds) + 1);
+    if (!fish || !plantMarker) return;
+    fish->setPosition(plantMarker->position());
+    if (const std::optional<Slot> next = firstFreeSlot()) {
+        plantMarker->setPosition(positionOf(*next));
+    } else {
+        std::exchange(plantMarker, nullptr)->removeFromParent();
+    }
 }
 
 void AquariumPanel::allFishLevelUp() {

@@ -34,7 +34,9 @@ public:
     bool hasFreeSlot() const { return firstFreeSlot().has_value(); }
     /// Places and saves a fish that has been paid for. Does nothing without a free slot.
     void addFishById(int fishId);
-    /// Places the next of the first six kinds for this run only.
+    /// Shows where `btnAddPlantCallBack` puts its fish, among the tanks. Nothing sets it.
+    Ref<Node> plantMarker;
+    /// Places the next of the first six kinds for this run only: on the marker, which moves on, or else in a free slot.
     void btnAddPlantCallBack();
     void allFishLevelUp();
 
@@ -51,7 +53,7 @@ public:
     std::string getRewardCoin(int minutes) const;
     /// Pays that, and announces it.
     void coinReward(int minutes);
-    void showAlert(const std::string& text) { notice_.show(*this, text); }
+    void showAlert(const std::string& text) { alertSprite_.show(*this, text); }
 
     // Level
 
@@ -90,6 +92,7 @@ private:
     void loadPlantAbleObject();
     void loadShopItem() {}
     std::optional<Slot> firstFreeSlot() const;
+    Vec2 positionOf(Slot slot) const;
     /// Null without a free slot.
     PlantAbleObject* placeNewFish(int fishId);
     void placeFish(PlantAbleObject* fish);
@@ -136,7 +139,7 @@ private:
 
     int tutorialStep_ = kNoPointer;
     Ref<Sprite> tutorialPointer_;
-    PoppingNotice notice_{folder::kAquarium};
+    PoppingNotice alertSprite_{folder::kAquarium};
 };
 
 }  // namespace game

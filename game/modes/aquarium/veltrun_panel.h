@@ -16,7 +16,7 @@ public:
     bool isStarted() const { return started_; }
     /// Only a price strictly below the coins can be paid.
     static bool doIHaveEnoughCoin(const std::string& price);
-    void showAlert(const std::string& text) { notice_.show(*this, text); }
+    void showAlert(const std::string& text) { alertSprite_.show(*this, text); }
 
     void loadScrollScreen() {}
     void loadMyCars() {}
@@ -31,7 +31,7 @@ protected:
 
 private:
     bool started_ = false;
-    PoppingNotice notice_{folder::kAquarium};
+    PoppingNotice alertSprite_{folder::kAquarium};
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kWorkerSpeed = "100";
 constexpr float kAmountAboveRoof = 20;
 constexpr float kSecondsBeforeFirstStart = 0.01f;
 constexpr float kSecondsBetweenStarts = 0.3f;
@@ -20,7 +19,9 @@ bool CrewedMachine::init(MachineRecord::Row row, MachineGrowth growth) {
     if (!Machine::init()) return false;
     record_ = MachineRecord(std::move(row));
     growth_ = std::move(growth);
-    applyLevel();
+    upgradePrice_ = growth_.upgradePriceAt(level());
+    capacity_ = growth_.capacityAt(level());
+    showLevel(level(), upgradePrice_);
     return true;
 }
 
@@ -31,15 +32,17 @@ void CrewedMachine::loadBuilding(const std::string& image, float floorHeight) {
     hireButton_->setPosition({body_->width() / 2, hireButton_->height() / 2 + floorHeight});
 }
 
-void CrewedMachine::applyLevel() {
-    upgradePrice_ = growth_.upgradePriceAt(level());
-    capacity_ = growth_.capacityAt(level());
-    showLevel(level(), upgradePrice_);
+void CrewedMachine::growToLevel() {
+    // One step on from the last level, because working up from level 1 takes longer the higher the machine is.
+    const int reached = level();
+    upgradePrice_ = getLevelUpdatetePrice(upgradePrice_, growth_.upgradePercent, reached, reached + 1);
+    capacity_ = getStorageAtLevel(capacity_, growth_.capacityPercent, growth_.bonusPercent, reached, reached + 1);
+    showLevel(reached, upgradePrice_);
     for (Worker* worker : workers_) worker->parameters().capacity = capacity_;
 }
 
 WorkParameters CrewedMachine::workParameters() const {
-    return {.capacity = capacity_, .speed = kWorkerSpeed, .loadParam = capacity_, .unloadParam = capacity_};
+    return {.capacity = capacity_, .speed = workerSpeed_, .loadParam = capacity_, .unloadParam = capacity_};
 }
 
 void CrewedMachine::btnLevelCallBack(Node* /*sender*/) {
@@ -49,7 +52,7 @@ void CrewedMachine::btnLevelCallBack(Node* /*sender*/) {
     Resources::sharedManager()->addResource(Resources::kCoins, upgradePrice_, Resources::SUBTRACTION, true);
     record_.raiseLevel();
     mine_style::playSound("level-up.mp3");
-    applyLevel();
+    growToLevel();
     didLevelUp();
 }
 
@@ -60,7 +63,7 @@ void CrewedMachine::addWorker() {
 }
 
 void CrewedMachine::completeCrew() {
-    while (std::ssize(workers_) < growth_.workersAt(level())) addWorker();
+    while (lacksWorker()) addWorker();
 }
 
 void CrewedMachine::addManager() {

@@ -35,7 +35,8 @@ protected:
     virtual Worker* createWorker() = 0;
     /// Under a manager the new worker sets off at once.
     void addWorker();
-    /// Adds the workers that the level allows and the machine lacks.
+    /// Whether the level allows more workers than there are.
+    bool lacksWorker() const { return std::ssize(workers_) < growth_.workersAt(level()); }
     void completeCrew();
 
     virtual void didLevelUp() {}
@@ -45,13 +46,15 @@ protected:
     void startIdleWorkers();
 
 private:
-    void applyLevel();
+    void growToLevel();
     WorkParameters workParameters() const;
 
     MachineRecord record_;
     MachineGrowth growth_;
     std::string capacity_;
     std::string upgradePrice_;
+    /// Points per second, at every level.
+    std::string workerSpeed_ = "100";
     std::vector<Worker*> workers_;
     float floorHeight_ = 0;
 };

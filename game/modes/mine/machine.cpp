@@ -18,6 +18,8 @@ constexpr int kManagerZ = 1;
 constexpr int kWidgetZ = 5;
 constexpr int kLevelButtonZ = 10;
 constexpr float kDefaultManagerX = 100;
+/// On top of the machine's own scale. A larger button would run off the screen's edge and into the next shaft's.
+constexpr float kLargestLevelButtonScale = 1.125f;
 
 }  // namespace
 
@@ -49,7 +51,8 @@ bool Machine::init() {
 }
 
 void Machine::loadLevelButton() {
-    const Ref<MenuItem> button = scaled(deviceScale(), StorePanel::createButton(mine_style::image("btn-level-up.png")));
+    const Ref<MenuItem> button = StorePanel::createButton(mine_style::image("btn-level-up.png"));
+    button->setScale(std::min(deviceScale(), kLargestLevelButtonScale));
     button->setCallback([this](Node* sender) { btnLevelCallBack(sender); });
     levelLabel_ = button->addChildAt(button->centre(), mine_style::label("", 20));
 

@@ -6,12 +6,6 @@
 #include "modes/mine/mine_style.h"
 
 namespace game {
-namespace {
-
-constexpr float kBoostSeconds = 30;
-constexpr float kCooldownSeconds = 600;
-
-}  // namespace
 
 bool Manager::init(Machine& owner) {
     owner_ = &owner;
@@ -50,7 +44,7 @@ void Manager::btnCallBack(TouchPhase phase) {
     mine_style::playSound("tap-manager-work.mp3");
     FeedbackHelper::giveHapticFeedback(FeedbackHelper::kLight);
     boostActive_ = true;
-    timer_ = kBoostSeconds;
+    timer_ = boostSeconds_;
     owner_->activeManager();
 }
 
@@ -61,7 +55,7 @@ void Manager::update(float seconds) {
 
     if (timer_ == 0 && boostActive_) {
         boostActive_ = false;
-        timer_ = kCooldownSeconds;
+        timer_ = cooldownSeconds_;
         owner_->inactiveManager();
     }
 }

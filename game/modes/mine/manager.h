@@ -31,6 +31,9 @@ private:
 
     BoostType boostType_ = BoostType::Speed;
     float boostFactor_ = 5;
+    float boostSeconds_ = 30;
+    /// The rest between one boost and the next.
+    float cooldownSeconds_ = 600;
     /// Seconds left of the boost, or of the rest after it.
     float timer_ = 0;
     bool boostActive_ = false;

@@ -50,8 +50,8 @@ void Mine::loadGallery(int shaftNumber) {
 }
 
 void Mine::loadOreBox() {
-    addChildAt(kOreBoxPlace, mine_style::sprite("mine-box.png", kBottomAnchor));
-    oreBoxFull_ = addChildAt(kOreBoxPlace, mine_style::sprite("mine-box-collected.png", kBottomAnchor));
+    const Sprite* oreBox = addChildAt(kOreBoxPlace, mine_style::sprite("mine-box.png", kBottomAnchor));
+    oreBoxFull_ = addChildAt(oreBox->position(), mine_style::sprite("mine-box-collected.png", kBottomAnchor));
     amountLabel_->setPosition(kAmountPlace);
     showOreBox();
     showAmount();
@@ -59,7 +59,8 @@ void Mine::loadOreBox() {
 
 void Mine::loadNumberSign(int shaftNumber) {
     const Sprite* levelBadge = addChild(mine_style::sprite("level-bg.png", kBottomAnchor));
-    addChildAt({0, levelBadge->height() / 2}, mine_style::label(std::to_string(shaftNumber)), kNumberZ);
+    const Ref<Label> numberLabel = mine_style::label(std::to_string(shaftNumber));
+    addChildAt({0, levelBadge->height() / 2}, numberLabel, kNumberZ);
 }
 
 void Mine::loadHireButton() {
@@ -76,7 +77,7 @@ Worker* Mine::createWorker() {
 
 void Mine::didLevelUp() {
     MinerPanel::sharedManager()->shaftDidLevelUp(*this);
-    loadMinar();
+    if (lacksWorker()) addMinar();
 }
 
 void Mine::addManager() {

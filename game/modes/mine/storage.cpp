@@ -37,6 +37,10 @@ Vec2 Storage::carrierStop() const {
     return toLocal(elevator.worldPosition()) + Vec2(elevator.body().width(), 0);
 }
 
+void Storage::didLevelUp() {
+    if (lacksWorker()) addStorage();
+}
+
 void Storage::LoadWork() {
     MinerPanel::sharedManager()->finishStorageStage();
 }

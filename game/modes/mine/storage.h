@@ -22,7 +22,7 @@ private:
     void loadLevelButton();
     Worker* createWorker() override;
     Vec2 carrierStop() const;
-    void didLevelUp() override { loadStorage(); }
+    void didLevelUp() override;
 };
 
 }  // namespace game

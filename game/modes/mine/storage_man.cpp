@@ -61,6 +61,7 @@ void StorageMan::sellLoad() {
         owner_->LoadWork();
     };
     run(sequence(delay(kFlightSeconds), call(coinsArrive)));
+    faceLeftAfter(kFlightSeconds, true);
 }
 
 }  // namespace game

@@ -223,6 +223,21 @@ TEST_F(AquariumMode, FullTanksRefuseAPurchaseAndKeepTheirActionsSteady) {
     EXPECT_EQ(countActions(panel()), actions);
 }
 
+TEST_F(AquariumMode, TrialFishFollowThePlantMarkerUntilTheTanksAreFull) {
+    for (int fish = 0; fish < 28; ++fish) saveFish(2, fish / 3, fish % 3);
+    open();
+    const std::vector<PlantAbleObject*>& fish = panel().fishList();
+    const Ref<Node> marker = fish.front()->parent()->addChildAt({7, 9}, Node::create());
+    panel().plantMarker = marker;
+    panel().btnAddPlantCallBack();
+    EXPECT_EQ(fish.back()->position(), Vec2(7, 9));
+    panel().btnAddPlantCallBack();
+    EXPECT_EQ(fish.back()->position().x, fish[2]->position().x);
+    EXPECT_EQ(fish.back()->record().plantableobjectid, 6);
+    EXPECT_FALSE(marker->parent());
+    EXPECT_EQ(save("SELECT count(*) FROM my_plantableobject"), "28");
+}
+
 TEST_F(AquariumMode, FishPayEveryTwoSecondsAndWhenTapped) {
     saveFish(1, 0, 0, 10);
     open();

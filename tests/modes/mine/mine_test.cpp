@@ -163,6 +163,23 @@ TEST_F(MineMode, RestoresMachinesAsTheyWereLeft) {
     EXPECT_TRUE(storage().workers().back()->isBusy());
 }
 
+TEST_F(MineMode, LevelButtonsStayOnALargeScreenAndApart) {
+    options.frameSize = {1280, 2048};
+    openWith("0", "(5, 0, '0'), (5, 0, '0')");
+    std::vector<Rect> boxes;
+    for (const ShownNode& node : launcher->shownNodes()) {
+        if (!node.sprite) continue;
+        const std::string& image = node.sprite->image();
+        if (!image.ends_with("Deepdelve/btn-level-up.png") && !image.ends_with("Deepdelve/amount-bar.png")) continue;
+        EXPECT_GE(node.box.left(), 0);
+        EXPECT_LE(node.box.right(), options.frameSize.width);
+        boxes.push_back(node.box);
+    }
+    // Each machine has a button and a price plate, and the shafts come first.
+    ASSERT_EQ(boxes.size(), 8u);
+    EXPECT_GT(boxes[1].bottom(), boxes[2].top());
+}
+
 TEST_F(MineMode, TheLiftTurnsHomeWhenFullAndServesANewShaft) {
     openWith("700000", "(5, 0, '250'), (1, 0, '500'), (1, 0, '40')");
     tap(lift());
