@@ -77,9 +77,9 @@ def benchmark(scene, pattern, repetitions=REPETITIONS):
     """The repetitions of each benchmark that matches, by name, taken in random order; and what `run` gives."""
     with tempfile.TemporaryDirectory() as folder:
         results = Path(folder, "results.json")
-        flags = [f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}", f"--benchmark_out={results}"]
-        flags += ["--benchmark_enable_random_interleaving=true", "--script", "-"]
-        launch = run([BUILD / "prosperon_bench", *flags, *game_options(folder, scene)])
+        chosen = {"filter": pattern, "repetitions": repetitions, "out": results, "enable_random_interleaving": "true"}
+        flags = [f"--benchmark_{name}={value}" for name, value in chosen.items()]
+        launch = run([BUILD / "prosperon_bench", *flags, "--script", "-", *game_options(folder, scene)])
         named = {}
         for result in json.loads(results.read_text() or "{}").get("benchmarks", []):
             if result["run_type"] == "iteration":
@@ -138,7 +138,8 @@ def speed():
 
 
 def print_endurance(figure, result):
-    before, after = ([result[f"{what} {when}"] for what in ("nodes", "actions", "bytes")] for when in ("before", "after"))
+    counted = "nodes", "actions", "bytes"
+    before, after = ([result[f"{what} {when}"] for what in counted] for when in ("before", "after"))
     growth = after[2] / before[2] - 1
     holds = after[0] <= before[0] and after[1] <= before[1] and growth <= 0.05
     counts = (f"{before[index]:.0f} → {after[index]:.0f}" for index in (0, 1))
