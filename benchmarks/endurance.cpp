@@ -75,13 +75,12 @@ void aThousandOpenings(benchmark::State& state, void (*open)(), std::initializer
 }
 
 void show(Node* popUp) {
-    popUp->setName("pop-up under test");
     application().gameHud->addChild(popUp, 100);
 }
 
 /// This one has no way of closing itself, so each opening takes the place of the last.
 void replaceTablePopUp() {
-    if (Node* last = application().gameHud->childNamed("pop-up under test")) last->removeFromParent();
+    if (Node* last = application().gameHud->childNamed("PopUpPanel")) last->removeFromParent();
     show(DefaultPopUp::create());
 }
 

@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 from pathlib import Path
 
@@ -24,37 +25,41 @@ def numbers(count):
     return f"(WITH RECURSIVE r(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM r LIMIT {count}) SELECT n FROM r)"
 
 
-# The panel to open, and what the player owns.
-SCENES = {
+# Options for the game, and what the player owns.
+BUSY_SCENES = {
     "late tycoon": (
-        "105",
+        [],
         f"INSERT INTO my_productionunit (my_productid, level, hasmanager) SELECT 1001 + n, 1000, 1 FROM {numbers(10)}",
     ),
     "ten managed shafts": (
-        "mine",
+        ["--panel", "mine"],
         f"""INSERT INTO my_mine (mineid, minetype, level, managerid) SELECT 1, 1, 100, 1 FROM {numbers(10)};
             INSERT INTO my_elevator (elevatorid, elevatortype, level, managerid) VALUES (1, 1, 100, 1);
             INSERT INTO my_storage (storageid, storagetype, level, managerid) VALUES (1, 1, 100, 1)""",
     ),
     "thirty fish": (
-        "aquarium",
+        ["--panel", "aquarium"],
         f"""INSERT INTO my_plantableobject (plantableobjectid, aquarium, position, level)
             SELECT n + 1, n / 3, n % 3, 20 FROM {numbers(30)}""",
     ),
-    "village": ("village", ""),
+    "village": (["--panel", "village"], ""),
 }
+# With no business running and no video on offer, whatever changes is the doing of the pop-up under trial.
+SCENES = {**BUSY_SCENES, "quiet town": (["--set", "online=false"], "")}
+POP_UPS = ("manager shop", "quest list", "quit panel", "own ad and resume panel", "alert", "reward", "double coin",
+           "level up", "table")
 
 
 def game_options(folder, scene):
     """Makes the scene's save in `folder`, and gives the options that launch the game on it."""
-    panel, rows = SCENES[scene]
+    options, rows = SCENES[scene]
     shutil.copy(BUILD / "assets/Database/scores.sqlite", folder)
     settings = """CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT);
                   INSERT INTO settings VALUES ('prosperontutorial', '5'), ('userDomainIdKey', '1')"""
     for file, script in (("scores.sqlite", rows), ("settings.sqlite", settings)):
         with closing(sqlite3.connect(Path(folder, file))) as database:
             database.executescript(script)
-    return ["--data-dir", folder, "--panel", panel, "--seed", "1"]
+    return ["--data-dir", folder, "--seed", "1", *options]
 
 
 def run(command):
@@ -72,9 +77,9 @@ def benchmark(scene, pattern, repetitions=REPETITIONS):
     """The repetitions of each benchmark that matches, by name, taken in random order; and what `run` gives."""
     with tempfile.TemporaryDirectory() as folder:
         results = Path(folder, "results.json")
-        flags = [f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}", f"--benchmark_out={results}"]
-        flags += ["--benchmark_enable_random_interleaving=true", "--script", "-"]
-        launch = run([BUILD / "prosperon_bench", *flags, *game_options(folder, scene)])
+        chosen = {"filter": pattern, "repetitions": repetitions, "out": results, "enable_random_interleaving": "true"}
+        flags = [f"--benchmark_{name}={value}" for name, value in chosen.items()]
+        launch = run([BUILD / "prosperon_bench", *flags, "--script", "-", *game_options(folder, scene)])
         named = {}
         for result in json.loads(results.read_text() or "{}").get("benchmarks", []):
             if result["run_type"] == "iteration":
@@ -119,7 +124,7 @@ def speed():
     compare("Upgrade at level 1000", *times, "ms", 0.1, "floor: the price worked out step by step")
 
     peak = 0
-    for scene in SCENES:
+    for scene in BUSY_SCENES:
         drawn, _ = benchmark(scene, "drawnFrame|fourBlendedQuads")
         times = milliseconds(drawn["drawnFrame"]), milliseconds(drawn["fourBlendedQuads"])
         compare(f"Drawn frame, {scene}", *times, "ms", 3, f"floor: four blended quads; {worst(drawn['drawnFrame'])}")
@@ -133,7 +138,8 @@ def speed():
 
 
 def print_endurance(figure, result):
-    before, after = ([result[f"{what} {when}"] for what in ("nodes", "actions", "bytes")] for when in ("before", "after"))
+    counted = "nodes", "actions", "bytes"
+    before, after = ([result[f"{what} {when}"] for what in counted] for when in ("before", "after"))
     growth = after[2] / before[2] - 1
     holds = after[0] <= before[0] and after[1] <= before[1] and growth <= 0.05
     counts = (f"{before[index]:.0f} → {after[index]:.0f}" for index in (0, 1))
@@ -143,10 +149,13 @@ def print_endurance(figure, result):
 
 def endurance():
     print_heading("After", "Most nodes", "Most actions", "Memory", "No more, and within 5 %")
-    for scene in SCENES:
-        print_endurance(f"An hour, {scene}", benchmark(scene, "anHour", 1)[0]["anHour"][0])
-    for name, (result,) in sorted(benchmark("late tycoon", "aThousandOpenings", 1)[0].items()):
-        print_endurance(f"1000 openings, {name.partition('/')[2]}", result)
+    trials = {f"An hour, {scene}": (scene, "anHour") for scene in BUSY_SCENES}
+    trials |= {f"1000 openings, {name}": ("quiet town", f"aThousandOpenings/{name}/") for name in POP_UPS}
+    # Nothing here is timed, so the trials may share the machine.
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        for figure, (named, _) in zip(trials, pool.map(lambda trial: benchmark(*trial, 1), trials.values())):
+            ((result,),) = named.values()
+            print_endurance(figure, result)
 
 
 def processor_share(process, seconds=4):

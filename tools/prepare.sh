@@ -17,7 +17,8 @@ install_packages() {
     echo "Installing:" $missing >&2
     [[ $EUID == 0 ]] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq </dev/null >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing </dev/null >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends $missing </dev/null >&2
 }
 
 # build PRESET [TARGET]. Progress goes to standard error, and only when there is work to do.

@@ -52,7 +52,6 @@ public:
     /// While stopped, frames pass without effect and no touch or key arrives.
     void stopAnimation();
     void startAnimation();
-    bool isAnimating() const { return animating_; }
 
     /// Asks the host to end the program after this frame.
     void end() { ending_ = true; }

@@ -39,14 +39,6 @@ bool Node::isHit(Vec2 worldPoint) const {
     return boundingBox().contains(parent_ ? parent_->toLocal(worldPoint) : worldPoint);
 }
 
-void Node::setZOrder(int z) {
-    if (parent_) {
-        parent_->attach(*this, z);
-    } else {
-        zOrder_ = z;
-    }
-}
-
 void Node::attach(Node& child, int z) {
     child.detach(false);
     child.parent_ = this;

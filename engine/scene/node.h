@@ -82,7 +82,6 @@ public:
     Node* parent() const { return parent_; }
     const std::vector<Ref<Node>>& children() const { return children_; }
     int zOrder() const { return zOrder_; }
-    void setZOrder(int z);
 
     /// Returns the child. One that has a parent moves over, with its actions and schedules; null is ignored.
     template <class Pointer>

@@ -28,7 +28,6 @@ public:
     const std::string& image() const { return image_; }
     bool showsPicture() const { return texture_ && !textureRect_.isEmpty(); }
 
-    bool isFlippedX() const { return flippedX_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     /// Adds the picture's light to what is behind it.
     bool isAdditive() const { return additive_; }

@@ -130,7 +130,7 @@ TEST_F(EngineDrawing, ChildrenStartAtTheirParentsCornerAndAreDrawnByZThenByAge) 
     EXPECT_EQ(pixelAt(215, 185), kRedPixel);
     EXPECT_EQ(pixelAt(215, 195), kBluePixel);
 
-    high->setZOrder(-1);
+    high->parent()->addChild(high, -1);
     drawFrame();
     EXPECT_EQ(countOf(kRedPixel), 0);
     parent->setVisible(false);

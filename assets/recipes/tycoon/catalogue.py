@@ -11,7 +11,7 @@ COLUMNS = ("production_time", "base_income", "buy_price", "upgrade_price", "upgr
 
 # One row for each business, in their order; the game multiplies every sum of money by 5.
 # The tutorial needs the first to pay for an upgrade in two taps. In the first hour an attentive player should wait
-# no more than five or six minutes for the next business, manager or milestone; the tenth takes about eight hours at best.
+# no more than five or six minutes for the next business, manager or milestone; the tenth takes eight hours at best.
 UNITS_A = (
     (1, 1, 0, 3, 14, 800),
     (3, 16, 200, 100, 12, 8_000),

@@ -19,7 +19,7 @@ def skyline(left, foot):
         lights = (rect(x + dx, y, 5, 5, GOLD, 1) for dx in (6, 16) for y in range(foot - height + 7, foot - 6, 11))
         return group(rect(x, foot - height, 27, height, mix(NAVY, BLUE, 0.4 + index % 2 * 0.15), 3), lights)
 
-    return group(tower(*spec) for spec in enumerate((20, 30, 24, 36, 30, 44, 38, 52, 56)))
+    return group(tower(*placing) for placing in enumerate((20, 30, 24, 36, 30, 44, 38, 52, 56)))
 
 
 def user_bar():

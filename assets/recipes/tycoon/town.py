@@ -79,7 +79,7 @@ def sky():
         rect(0, 0, WIDTH, HEIGHT, linear("#49b0f5", SKY, CREAM, CREAM)),
         rect(0, 0, WIDTH, 210, linear(NAVY, NAVY, NAVY, (NAVY, 0))),  # shade under the bars at the top
         sun(590, 680, 44),
-        (cloud(*spec) for spec in clouds),
+        (cloud(*placing) for placing in clouds),
         hot_air_balloon(160, 668, 0.9, RED),
         hot_air_balloon(470, 706, 0.42, PURPLE),
         bird(270, 690, SLATE),
@@ -93,7 +93,7 @@ def countryside():
         path("M0 820Q130 770 330 826T720 800V1100H0Z", LEAF),
         windmill(76, 830),
         factory(590, 850),
-        (cottage(*spec) for spec in ((236, 822, RED, 0.7), (286, 836, BLUE, 0.8), (450, 852, ORANGE, 0.8))),
+        (cottage(*placing) for placing in ((236, 822, RED, 0.7), (286, 836, BLUE, 0.8), (450, 852, ORANGE, 0.8))),
         (tree(x, y, 0.5) for x, y in ((170, 818), (340, 840), (398, 850), (690, 834))),
         path("M0 890Q200 840 400 890T720 870V1100H0Z", GREEN),
     )

@@ -87,7 +87,7 @@ def scenery():
         niche(196, pocket_watch()),
         niche(502, necklace()),
         niche(604, crown()),
-        (sparkle(*spec, CREAM) for spec in ((254, 34, 7), (438, 26, 8), (553, 20, 6), (60, 20, 7))),
+        (sparkle(*placing, CREAM) for placing in ((254, 34, 7), (438, 26, 8), (553, 20, 6), (60, 20, 7))),
     )
 
 

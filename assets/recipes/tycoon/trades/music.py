@@ -92,7 +92,7 @@ def scenery():
         spotlight(200, -22, PINK),
         spotlight(380, 6, SKY),
         spotlight(540, 24, GOLD),
-        (note(*spec) for spec in notes),
+        (note(*placing) for placing in notes),
         speaker(536, 96),
         stroke("M486 184V124l-8 -10M472 186h28", STEEL, 4),
         ball(475, 110, 8, MIST),

@@ -83,7 +83,7 @@ def scenery():
         panelling(146, PURPLE),
         bunting(150, 470, 4, 20),
         bunting(-30, 150, 4),
-        (balloon(*spec) for spec in ((180, 66, RED), (216, 58, GOLD), (197, 88, LEAF))),
+        (balloon(*placing) for placing in ((180, 66, RED), (216, 58, GOLD), (197, 88, LEAF))),
         solid("M478 204V50L564 6L650 50V204Z", CREAM),
         path("M488 204V56L564 18L640 56V204Z", shade(PINK, 0.1)),
         stroke("M472 52L564 6L656 52", RED, 10),

@@ -6,7 +6,7 @@ import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.util.StringJoiner;
 
-/** {@code host.log}: one line for each call that the stand-ins receive, such as {@code FeedbackHelper.generateFeedback(2)}. */
+/** {@code host.log}: one line for each call received, such as {@code FeedbackHelper.generateFeedback(2)}. */
 final class HostLog {
     /** A full log replaces the one before it as {@code host.log.1}. */
     private static final long LARGEST_SIZE = 512 * 1024;
