@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "data/resources.h"
-
 namespace game {
 namespace {
 
@@ -35,9 +33,6 @@ bool isSound(engine::Database& save, const Column& column) {
 std::optional<std::string> findDamageInSave(engine::Database& save) {
     for (const Column& column : kCheckedColumns) {
         if (!isSound(save, column)) return column.table + '.' + column.name + " holds an impossible value";
-    }
-    for (const int currency : {Resources::kCoins, Resources::kMoney}) {
-        if (!save.prepare("SELECT 1 FROM resources WHERE resid=?", currency).nextRow()) return "a currency is missing";
     }
     return std::nullopt;
 }

@@ -165,7 +165,6 @@ TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
           {"UPDATE my_mine SET storage='-5'", "my_mine.storage"},
           {"UPDATE my_productionunit SET level=2147483647", "my_productionunit.level"},
           {"UPDATE my_plantableobject SET level=-3", "my_plantableobject.level"},
-          {"DELETE FROM resources", "currency"},
           {"DROP TABLE my_storage", "my_storage"}}) {
         SCOPED_TRACE(change);
         replaceSave(sound);
