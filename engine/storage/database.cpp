@@ -22,6 +22,7 @@ Statement::Statement(Database& database, const std::string& sql)
     if (!database.connection_) return;
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(database.connection_, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
+        ++database.failureCount_;
         database.reportFailure();
     }
     statement_.reset(prepared);
@@ -53,9 +54,15 @@ void Statement::bindNext(const std::string& value) {
 }
 
 int Statement::step() {
-    if (!statement_) return SQLITE_ERROR;
+    if (!statement_) {
+        ++database_.failureCount_;
+        return SQLITE_ERROR;
+    }
     const int result = sqlite3_step(statement_.get());
-    if (result != SQLITE_ROW && result != SQLITE_DONE) database_.reportFailure();
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        ++database_.failureCount_;
+        database_.reportFailure();
+    }
     return result;
 }
 
@@ -120,6 +127,46 @@ void Database::reportFailure(const std::string& reason) {
         log::error("progress cannot be saved in " + path_ + ": " + reason);
     } else {
         log::assetError(path_, reason);
+    }
+}
+
+Transaction::Transaction(Database& database) : database_(database), failuresBefore_(database.failureCount_) {
+    if (!database.connection_ || !sqlite3_get_autocommit(database.connection_)) return;
+    // Taking the write lock at once means that no statement inside can fail for want of it.
+    isOutermost_ = true;
+    database.prepare("BEGIN IMMEDIATE").run();
+}
+
+Transaction::~Transaction() {
+    if (isFinished_) return;
+    // Left without a commit: the action did not finish, so none of it may stay.
+    if (isOutermost_) {
+        rollBack();
+    } else {
+        ++database_.failureCount_;
+    }
+}
+
+bool Transaction::commit() {
+    if (std::exchange(isFinished_, true)) return isCommitted_;
+    isCommitted_ = database_.connection_ && database_.failureCount_ == failuresBefore_;
+    if (!isCommitted_) {
+        if (isOutermost_) rollBack();
+        // An inner one tells the outer one through the count.
+        else
+            ++database_.failureCount_;
+    } else if (isOutermost_) {
+        isCommitted_ = database_.prepare("COMMIT").run();
+        if (!isCommitted_) rollBack();
+    }
+    return isCommitted_;
+}
+
+void Transaction::rollBack() {
+    isFinished_ = true;
+    // SQLite itself rolls back after some failures, such as a full disk; then there is nothing left to undo.
+    if (database_.connection_ && !sqlite3_get_autocommit(database_.connection_)) {
+        sqlite3_exec(database_.connection_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 

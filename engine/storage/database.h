@@ -76,6 +76,7 @@ public:
 
 private:
     friend class Statement;
+    friend class Transaction;
 
     void prepareForSaving();
     bool isIntact();
@@ -87,6 +88,32 @@ private:
     std::string path_;
     Kind kind_ = Kind::Shipped;
     bool hasReportedFailure_ = false;
+    /// Every statement that failed, reported or not, so that a transaction can tell whether all of it was written.
+    int failureCount_ = 0;
+};
+
+/// The writes of one action of the player, which reach the file all together or not at all. It begins when it is
+/// made; what has not been committed when it goes is rolled back. One made while another is open joins that one,
+/// which then commits only if all that joined it succeeded. No transaction should outlive the frame it began in.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    /// Whether every statement since the start succeeded and, for the outermost one, the whole reached the file.
+    /// After a failure, all of it is rolled back. Commits once; later calls give the same answer.
+    bool commit();
+
+private:
+    void rollBack();
+
+    Database& database_;
+    bool isOutermost_ = false;
+    int failuresBefore_ = 0;
+    bool isFinished_ = false;
+    bool isCommitted_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/net/http.h"
+#include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "engine/storage/property_list.h"
 #include "engine/storage/settings.h"
@@ -127,6 +128,62 @@ TEST_F(EngineStorage, ASettingThatCouldNotBeWrittenGoesWithTheNextWrite) {
     sql(settingsFile, "DROP TRIGGER refuse");
     settings::setInteger("stars", 2);
     EXPECT_EQ(sql(settingsFile, "SELECT * FROM settings ORDER BY key"), "level|5\nstars|2");
+}
+
+TEST_F(EngineStorage, ATransactionWritesAllOfItsStatementsOrNone) {
+    const std::string file = target.path("save.sqlite");
+    Database save;
+    ASSERT_TRUE(save.open(file, Database::Kind::Save));
+    save.prepare("CREATE TABLE rows(name TEXT)").run();
+    const auto write = [&](const std::string& name) { return save.prepare("INSERT INTO rows VALUES(?)", name).run(); };
+    const auto names = [&] { return sql(file, "SELECT ifnull(group_concat(name), '') FROM rows"); };
+
+    {
+        Transaction purchase(save);
+        write("paid");
+        write("bought");
+        EXPECT_EQ(names(), "") << "nothing is seen before the commit";
+        EXPECT_TRUE(purchase.commit());
+        EXPECT_TRUE(purchase.commit());
+    }
+    EXPECT_EQ(names(), "paid,bought");
+
+    {
+        Transaction abandoned(save);
+        write("kept only in memory");
+    }
+    {
+        Transaction outer(save);
+        write("outer");
+        {
+            Transaction inner(save);
+            write("inner");
+            save.prepare("INSERT INTO missing VALUES(1)").run();
+            EXPECT_FALSE(inner.commit());
+        }
+        EXPECT_FALSE(outer.commit()) << "a failure inside fails the whole";
+    }
+    {
+        Transaction outer(save);
+        write("after");
+        Transaction inner(save);
+        write("nested");
+        EXPECT_TRUE(inner.commit());
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(names(), "paid,bought,after,nested");
+    EXPECT_THAT(errors.take(), HasSubstr("no such table: missing"));
+
+    sql(file,
+        "CREATE TRIGGER refuse BEFORE INSERT ON rows WHEN new.name = 'refused' "
+        "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    {
+        Transaction purchase(save);
+        write("paid again");
+        write("refused");
+        EXPECT_FALSE(purchase.commit());
+    }
+    EXPECT_EQ(names(), "paid,bought,after,nested");
 }
 
 TEST_F(EngineStorage, AFailedWriteLeavesNothingBehind) {
