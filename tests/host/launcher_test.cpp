@@ -49,6 +49,8 @@ protected:
 TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
     writeFile(folder.path("file"), "");
     writeFile(folder.path("damaged/config.json"), "{");
+    constexpr std::size_t kDepth = 100'000;
+    writeFile(folder.path("deep/config.json"), "{\"a\": " + std::string(kDepth, '[') + std::string(kDepth, ']') + '}');
     const std::vector<std::pair<Words, std::string>> cases{
         {{"--colour"}, "--colour"},
         {{"stray"}, "stray"},
@@ -60,6 +62,7 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"--set", "onlin=true"}, "onlin"},
         {{"--assets", "nowhere"}, "nowhere/config.json"},
         {{"--assets", "damaged"}, "damaged/config.json"},
+        {{"--assets", "deep"}, "deep/config.json nests"},
         {{"--script", "missing.play"}, "missing.play"},
         {{"--script", "damaged"}, "cannot read the script"},
         {{"--script", "-", "--data-dir", "file/save"}, "cannot write to file/save"},
