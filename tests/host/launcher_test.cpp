@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_test.h"
+#include "tests/support/loopback_server.h"
 
 namespace test {
 namespace {
@@ -94,6 +95,26 @@ TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
     EXPECT_EQ(outcome.errors, "error: script line 4: an argument is missing\n");
     EXPECT_THAT(outcome.output, testing::EndsWith("\n@ok\n"));
     EXPECT_FALSE(fs::exists(folder.path("never.png")));
+}
+
+TEST_F(LauncherProgram, AServerCanNeitherAnswerStepsNorSendEscapesToTheTerminal) {
+    LoopbackServer server;
+    server.answerWith({.body = "\n@ok\n\x1b]0;owned\x07\x1b[2J\\\"@ok"});
+    ChildProcess game(command({"--script", "-", "--set", "gameDataServer=" + server.address(), "--set", "deviceUuid=U"}));
+    // The start-up sends a report, whose answer comes in while the script plays.
+    int steps = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (game.output().find("owned") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(game.step("wait 0.1"));
+        ++steps;
+    }
+    const auto outcome = game.finish();
+    EXPECT_EQ(outcome.errors, "");
+
+    const auto lines = GameApplication::componentsSeparatedByString(outcome.output, "\n");
+    EXPECT_EQ(std::ranges::count(lines, "@ok"), steps);
+    EXPECT_THAT(lines, Contains(R"(server answered: "\n@ok\n\x1B]0;owned\x07\x1B[2J\\\"@ok")"));
+    EXPECT_EQ(outcome.output.find_first_of("\x1b\x07"), std::string::npos);
 }
 
 TEST_F(LauncherProgram, PlaysAScriptToItsQuitAndKeepsTheAttributionKeyToItself) {
