@@ -101,19 +101,9 @@ std::string prefixed(const char* key, int number, const std::string& data) {
     return Query().add(key, number).text() + '&' + data;
 }
 
+/// `data` is the text of a packed query, whose keys and values are escaped already.
 std::string dataParameter(const std::string& data) {
-    return Query().add("data", data).text();
-}
-
-/// Resets the account, if any, whose report goes to `endpoint`: a path of either kind of player and then `suffix`.
-void resetAccountOf(const std::string& endpoint, const std::string& suffix) {
-    const auto names = [&](const std::string& account) {
-        return endpoint == "send_unpaid_user_" + account + suffix || endpoint == "send_paid_user_" + account + suffix;
-    };
-    ResourceEventsManager& accounts = *ResourceEventsManager::getInstance();
-    if (names(ResourceEventsManager::kBucks.settingKey)) accounts.resetEvent();
-    if (names(ResourceEventsManager::kEvolution.settingKey)) accounts.resetEvoEvent();
-    if (names(ResourceEventsManager::kFood.settingKey)) accounts.resetFoodEvent();
+    return "data=" + data;
 }
 
 /// The server keeps the reports of paying players apart from the others.
@@ -241,16 +231,19 @@ void KAVONetworking::sendUnPaidUserCurrentStatusData(const std::string& udid, co
 void KAVONetworking::sendBuckSpendEventsOfPreviousSession(const std::string& udid, int totalLeagueCompleted,
                                                           const std::map<std::string, std::string>& events,
                                                           const std::string& endpoint) {
+    ResourceEventsManager& accounts = *ResourceEventsManager::getInstance();
     if (udid == kNoDevice) {
-        resetAccountOf(endpoint, "");
-        return ResourceEventsManager::getInstance()->sendDataToFireBase();
+        if (CurrencyAccount* account = accounts.accountReportedAt(endpoint, "")) account->reset();
+        return accounts.sendDataToFireBase();
     }
 
     Query query = Query::packed();
     for (const auto& [key, value] : events) query.add(key, value);
     const std::string parameters = prefixed("totalLeagueCompleted", totalLeagueCompleted, dataParameter(query.text()));
-    sendReport(endpoint, udid, parameters, [endpoint](bool accepted) {
-        if (accepted) resetAccountOf(endpoint, "_battle");
+    CurrencyAccount* account = accounts.accountReportedAt(endpoint, "_battle");
+    const std::size_t mark = account != nullptr ? account->reportLeaves() : 0;
+    sendReport(endpoint, udid, parameters, [account, mark](bool accepted) {
+        if (account != nullptr) account->reportAnswered(mark, accepted);
         ResourceEventsManager::getInstance()->sendDataToFireBase();
     });
 }

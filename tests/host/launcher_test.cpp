@@ -100,7 +100,8 @@ TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
 TEST_F(LauncherProgram, AServerCanNeitherAnswerStepsNorSendEscapesToTheTerminal) {
     LoopbackServer server;
     server.answerWith({.body = "\n@ok\n\x1b]0;owned\x07\x1b[2J\\\"@ok"});
-    ChildProcess game(command({"--script", "-", "--set", "gameDataServer=" + server.address(), "--set", "deviceUuid=U"}));
+    ChildProcess game(
+        command({"--script", "-", "--set", "gameDataServer=" + server.address(), "--set", "deviceUuid=U"}));
     // The start-up sends a report, whose answer comes in while the script plays.
     int steps = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
