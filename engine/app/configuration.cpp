@@ -8,6 +8,9 @@
 namespace engine::configuration {
 namespace {
 
+/// Far deeper than any real file. Reading costs stack for each level, so a deeper file is refused.
+constexpr int kMaxDepth = 64;
+
 std::map<std::string, std::string> values;
 
 void addMembers(const std::string& prefix, const nlohmann::json& object) {
@@ -25,7 +28,14 @@ void addMembers(const std::string& prefix, const nlohmann::json& object) {
 void load(const std::string& file) {
     std::ifstream stream(file);
     if (!stream) throw StartupError("cannot read " + file + "; are the assets built?");
-    const auto document = nlohmann::json::parse(stream, nullptr, false);
+    // The parser itself keeps its levels on the heap; once too deep, the rest is read but dropped.
+    bool isTooDeep = false;
+    const auto keepWhileShallow = [&isTooDeep](int depth, nlohmann::json::parse_event_t /*event*/, nlohmann::json&) {
+        isTooDeep = isTooDeep || depth > kMaxDepth;
+        return !isTooDeep;
+    };
+    const auto document = nlohmann::json::parse(stream, keepWhileShallow, false);
+    if (isTooDeep) throw StartupError(file + " nests deeper than " + std::to_string(kMaxDepth) + " levels");
     if (!document.is_object()) throw StartupError(file + " is not a JSON object");
     values.clear();
     addMembers({}, document);

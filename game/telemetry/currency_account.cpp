@@ -25,6 +25,31 @@ int boundedSum(int a, int b) {
 
 }  // namespace
 
+void CurrencyAccount::record(const Event& event) {
+    event(*this);
+    save();
+    if (reportsOnTheirWay_ > 0) recordedMeanwhile_.emplace_back(recorded_, event);
+    ++recorded_;
+}
+
+std::size_t CurrencyAccount::reportLeaves() {
+    ++reportsOnTheirWay_;
+    return recorded_;
+}
+
+void CurrencyAccount::reportAnswered(std::size_t mark, bool isDelivered) {
+    --reportsOnTheirWay_;
+    if (isDelivered && mark >= deliveredUpTo_) {
+        deliveredUpTo_ = mark;
+        reset();
+        for (const auto& [number, event] : recordedMeanwhile_) {
+            if (number >= mark) event(*this);
+        }
+        if (recorded_ > mark) save();
+    }
+    if (reportsOnTheirWay_ == 0) recordedMeanwhile_.clear();
+}
+
 void CurrencyAccount::addToTotal(const std::string& category, int amount) {
     int& total = category == names_.earnCategory ? earnTotal_ : spendTotal_;
     total = boundedSum(total, amount);
@@ -65,7 +90,8 @@ void CurrencyAccount::save() const {
 }
 
 void CurrencyAccount::reset() {
-    *this = CurrencyAccount(names_);
+    entries_.clear();
+    spendTotal_ = earnTotal_ = 0;
     save();
     // This reaches the setting with the next event.
     set(names_.initialAmount, "0");
@@ -84,6 +110,10 @@ std::map<std::string, std::string> CurrencyAccount::parse(const std::string& tex
         if (parts.size() >= 2) entries.try_emplace(parts[0], parts[1]);
     }
     return entries;
+}
+
+bool CurrencyAccount::canHold(const std::string& text) {
+    return text.find_first_of(std::string{kAfterKey, kAfterEntry}) == std::string::npos;
 }
 
 bool CurrencyAccount::hasOnlyDigit(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 
 #include "app/config.h"
 #include "app/engine.h"
@@ -60,6 +61,27 @@ void addAdReportTail(Query& query, const StepKeys& keys, const std::string& sour
     query.add(keys.timestamp, GameApplication::secondsPlayed());
 }
 
+/// The answer of a server as one line of standard output, which the script runner shares: in double quotes, with
+/// line breaks, quotes, backslashes and every byte beyond printable ASCII escaped, so that no answer can end the line,
+/// pass for a step's "@ok" or reach a terminal as a control sequence.
+std::string answerLine(const std::string& body) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string line = "server answered: \"";
+    for (const char character : body) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte == '\n') {
+            line += "\\n";
+        } else if (byte == '"' || byte == '\\') {
+            line += {'\\', character};
+        } else if (byte >= ' ' && byte <= '~') {
+            line += character;
+        } else {
+            line += {'\\', 'x', kHexDigits[byte / 16], kHexDigits[byte % 16]};
+        }
+    }
+    return line + '"';
+}
+
 /// `onAnswer` hears whether the server accepted the report; it is not called when nothing is sent.
 void sendReport(const std::string& path, const std::string& udid, std::string parameters,
                 std::function<void(bool accepted)> onAnswer = {}) {
@@ -69,7 +91,7 @@ void sendReport(const std::string& path, const std::string& udid, std::string pa
         Config::sharedManager()->gameDataBaseUrl + path + "?udid=" + escapedValue(udid) + '&' + parameters;
     http::get(url, [onAnswer = std::move(onAnswer)](const http::Response& response) {
         const bool accepted = response.status == kStatusOk;
-        if (accepted) log::print(response.body);
+        if (accepted && !response.body.empty()) log::line(answerLine(response.body));
         if (onAnswer) onAnswer(accepted);
     });
 }
@@ -79,19 +101,9 @@ std::string prefixed(const char* key, int number, const std::string& data) {
     return Query().add(key, number).text() + '&' + data;
 }
 
+/// `data` is the text of a packed query, whose keys and values are escaped already.
 std::string dataParameter(const std::string& data) {
-    return Query().add("data", data).text();
-}
-
-/// Resets the account, if any, whose report goes to `endpoint`: a path of either kind of player and then `suffix`.
-void resetAccountOf(const std::string& endpoint, const std::string& suffix) {
-    const auto names = [&](const std::string& account) {
-        return endpoint == "send_unpaid_user_" + account + suffix || endpoint == "send_paid_user_" + account + suffix;
-    };
-    ResourceEventsManager& accounts = *ResourceEventsManager::getInstance();
-    if (names(ResourceEventsManager::kBucks.settingKey)) accounts.resetEvent();
-    if (names(ResourceEventsManager::kEvolution.settingKey)) accounts.resetEvoEvent();
-    if (names(ResourceEventsManager::kFood.settingKey)) accounts.resetFoodEvent();
+    return "data=" + data;
 }
 
 /// The server keeps the reports of paying players apart from the others.
@@ -219,16 +231,19 @@ void KAVONetworking::sendUnPaidUserCurrentStatusData(const std::string& udid, co
 void KAVONetworking::sendBuckSpendEventsOfPreviousSession(const std::string& udid, int totalLeagueCompleted,
                                                           const std::map<std::string, std::string>& events,
                                                           const std::string& endpoint) {
+    ResourceEventsManager& accounts = *ResourceEventsManager::getInstance();
     if (udid == kNoDevice) {
-        resetAccountOf(endpoint, "");
-        return ResourceEventsManager::getInstance()->sendDataToFireBase();
+        if (CurrencyAccount* account = accounts.accountReportedAt(endpoint, "")) account->reset();
+        return accounts.sendDataToFireBase();
     }
 
     Query query = Query::packed();
     for (const auto& [key, value] : events) query.add(key, value);
     const std::string parameters = prefixed("totalLeagueCompleted", totalLeagueCompleted, dataParameter(query.text()));
-    sendReport(endpoint, udid, parameters, [endpoint](bool accepted) {
-        if (accepted) resetAccountOf(endpoint, "_battle");
+    CurrencyAccount* account = accounts.accountReportedAt(endpoint, "_battle");
+    const std::size_t mark = account != nullptr ? account->reportLeaves() : 0;
+    sendReport(endpoint, udid, parameters, [account, mark](bool accepted) {
+        if (account != nullptr) account->reportAnswered(mark, accepted);
         ResourceEventsManager::getInstance()->sendDataToFireBase();
     });
 }

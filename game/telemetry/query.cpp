@@ -12,7 +12,7 @@ std::string escapedValue(const std::string& value) {
     std::string escaped;
     for (const char character : value) {
         const auto byte = static_cast<unsigned char>(character);
-        if (byte == '&' || byte == '#' || byte < ' ' || byte == kDelete) {
+        if (byte == '&' || byte == '#' || byte == '%' || byte == '+' || byte < ' ' || byte == kDelete) {
             escaped += {'%', kHexDigits[byte / 16], kHexDigits[byte % 16]};
         } else {
             escaped += character;
@@ -23,9 +23,16 @@ std::string escapedValue(const std::string& value) {
 
 Query Query::packed() {
     Query query;
-    query.beforeValue_ = "-marrowfen-";
-    query.betweenPairs_ = "-kavo-";
+    query.beforeValue_ = kPackedBeforeValue;
+    query.betweenPairs_ = kPackedBetweenPairs;
     return query;
+}
+
+bool Query::fitsPacked(const std::string& text) {
+    // Beside a separator, a text that begins or ends with part of one would also be misread.
+    const std::string between = '-' + text + '-';
+    return between.find(kPackedBeforeValue) == std::string::npos &&
+           between.find(kPackedBetweenPairs) == std::string::npos;
 }
 
 Query& Query::add(const std::string& key, const std::string& value) {

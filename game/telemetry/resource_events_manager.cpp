@@ -1,18 +1,37 @@
 #include "telemetry/resource_events_manager.h"
 
+#include "engine/base/log.h"
+#include "telemetry/query.h"
+
 namespace game {
 namespace {
 
 constexpr const char* kCreaturePurchase = "gaeBuckSpend_VaskelPurchase";
 
-void record(CurrencyAccount& account, const std::string& key, int amount) {
-    account.count(key, amount);
-    account.save();
+/// What the store and the report would read back as something else is not recorded at all.
+void recordUnlessMisread(CurrencyAccount& account, const std::string& key, const std::string& label,
+                         const CurrencyAccount::Event& event) {
+    for (const std::string& text : {key, label}) {
+        if (!CurrencyAccount::canHold(text) || !Query::fitsPacked(text)) {
+            return engine::log::error(
+                R"(a spend event was refused: its texts hold "$", "#" or a separator of the report)");
+        }
+    }
+    account.record(event);
 }
 
-void recordWithLeagues(CurrencyAccount& account, const std::string& key, int amount) {
-    account.set("totalLeagueCompleted", "0");
-    record(account, key, amount);
+void notePurchase(CurrencyAccount& account, const std::string& category, const std::string& action,
+                  const std::string& label) {
+    if (category == kCreaturePurchase) account.append(category + '_' + action + "_ID", label);
+}
+
+/// Every event but a plain bucks one also notes the leagues.
+CurrencyAccount::Event withLeagues(const std::string& category, const std::string& key, int amount, bool addsToTotal) {
+    return [=](CurrencyAccount& account) {
+        if (addsToTotal) account.addToTotal(category, amount);
+        account.set("totalLeagueCompleted", "0");
+        account.count(key, amount);
+    };
 }
 
 }  // namespace
@@ -28,39 +47,47 @@ ResourceEventsManager ResourceEventsManager::create() {
     return manager;
 }
 
+CurrencyAccount* ResourceEventsManager::accountReportedAt(const std::string& endpoint, const std::string& suffix) {
+    for (CurrencyAccount* account : {&bucks_, &evolution_, &food_}) {
+        const std::string key = account->names().settingKey;
+        if (endpoint == "send_unpaid_user_" + key + suffix || endpoint == "send_paid_user_" + key + suffix) {
+            return account;
+        }
+    }
+    return nullptr;
+}
+
 void ResourceEventsManager::addEvent(const std::string& category, const std::string& action, const std::string& label,
                                      int amount) {
-    bucks_.addToTotal(category, amount);
-    notePurchase(category, action, label);
-    record(bucks_, category + action, amount);
+    recordUnlessMisread(bucks_, category + action, label, [=](CurrencyAccount& account) {
+        account.addToTotal(category, amount);
+        notePurchase(account, category, action, label);
+        account.count(category + action, amount);
+    });
 }
 
 void ResourceEventsManager::addGeneralBuckEvent(const std::string& category, const std::string& action,
                                                 const std::string& label, int amount) {
-    notePurchase(category, action, label);
-    recordWithLeagues(bucks_, category + action, amount);
+    const auto counted = withLeagues(category, category + action, amount, false);
+    recordUnlessMisread(bucks_, category + action, label, [=](CurrencyAccount& account) {
+        notePurchase(account, category, action, label);
+        counted(account);
+    });
 }
 
 void ResourceEventsManager::addEventForEvo(const std::string& category, const std::string& action,
                                            const std::string& label, int amount) {
-    evolution_.addToTotal(category, amount);
-    addGeneralEvoEvent(category, action, label, amount);
+    recordUnlessMisread(evolution_, category + action, label, withLeagues(category, category + action, amount, true));
 }
 
 void ResourceEventsManager::addGeneralEvoEvent(const std::string& category, const std::string& action,
-                                               const std::string& /*label*/, int amount) {
-    recordWithLeagues(evolution_, category + action, amount);
+                                               const std::string& label, int amount) {
+    recordUnlessMisread(evolution_, category + action, label, withLeagues(category, category + action, amount, false));
 }
 
 void ResourceEventsManager::addEventForFood(const std::string& category, const std::string& action,
-                                            const std::string& /*label*/, int amount) {
-    food_.addToTotal(category, amount);
-    recordWithLeagues(food_, category + action, amount);
-}
-
-void ResourceEventsManager::notePurchase(const std::string& category, const std::string& action,
-                                         const std::string& label) {
-    if (category == kCreaturePurchase) bucks_.append(category + '_' + action + "_ID", label);
+                                            const std::string& label, int amount) {
+    recordUnlessMisread(food_, category + action, label, withLeagues(category, category + action, amount, true));
 }
 
 void ResourceEventsManager::reloadEvents() {

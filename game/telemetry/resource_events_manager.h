@@ -34,7 +34,8 @@ public:
     static ResourceEventsManager create();
 
     // An event adds its amount to the count of its category and action. A general one leaves the totals alone.
-    // The label is kept only for a creature bought with bucks.
+    // The label is kept only for a creature bought with bucks. An event whose texts the account could not read back,
+    // or the report not tell from its separators, is refused with an error.
 
     void addEvent(const std::string& category, const std::string& action, const std::string& label, int amount);
     void addGeneralBuckEvent(const std::string& category, const std::string& action, const std::string& label,
@@ -43,6 +44,10 @@ public:
     void addGeneralEvoEvent(const std::string& category, const std::string& action, const std::string& label,
                             int amount);
     void addEventForFood(const std::string& category, const std::string& action, const std::string& label, int amount);
+
+    /// The account whose report goes to `endpoint`: a path of either kind of player, its setting key and `suffix`.
+    /// Null for any other endpoint.
+    CurrencyAccount* accountReportedAt(const std::string& endpoint, const std::string& suffix);
 
     void resetEvent() { bucks_.reset(); }
     void resetEvoEvent() { evolution_.reset(); }
@@ -75,7 +80,6 @@ public:
 
 private:
     void init() { reloadEvents(); }
-    void notePurchase(const std::string& category, const std::string& action, const std::string& label);
 
     CurrencyAccount bucks_{kBucks};
     CurrencyAccount evolution_{kEvolution};

@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_test.h"
+#include "tests/support/loopback_server.h"
 
 namespace test {
 namespace {
@@ -49,6 +50,8 @@ protected:
 TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
     writeFile(folder.path("file"), "");
     writeFile(folder.path("damaged/config.json"), "{");
+    constexpr std::size_t kDepth = 100'000;
+    writeFile(folder.path("deep/config.json"), "{\"a\": " + std::string(kDepth, '[') + std::string(kDepth, ']') + '}');
     const std::vector<std::pair<Words, std::string>> cases{
         {{"--colour"}, "--colour"},
         {{"stray"}, "stray"},
@@ -60,6 +63,7 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"--set", "onlin=true"}, "onlin"},
         {{"--assets", "nowhere"}, "nowhere/config.json"},
         {{"--assets", "damaged"}, "damaged/config.json"},
+        {{"--assets", "deep"}, "deep/config.json nests"},
         {{"--script", "missing.play"}, "missing.play"},
         {{"--script", "damaged"}, "cannot read the script"},
         {{"--script", "-", "--data-dir", "file/save"}, "cannot write to file/save"},
@@ -91,6 +95,27 @@ TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
     EXPECT_EQ(outcome.errors, "error: script line 4: an argument is missing\n");
     EXPECT_THAT(outcome.output, testing::EndsWith("\n@ok\n"));
     EXPECT_FALSE(fs::exists(folder.path("never.png")));
+}
+
+TEST_F(LauncherProgram, AServerCanNeitherAnswerStepsNorSendEscapesToTheTerminal) {
+    LoopbackServer server;
+    server.answerWith({.body = "\n@ok\n\x1b]0;owned\x07\x1b[2J\\\"@ok"});
+    ChildProcess game(
+        command({"--script", "-", "--set", "gameDataServer=" + server.address(), "--set", "deviceUuid=U"}));
+    // The start-up sends a report, whose answer comes in while the script plays.
+    int steps = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (game.output().find("owned") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(game.step("wait 0.1"));
+        ++steps;
+    }
+    const auto outcome = game.finish();
+    EXPECT_EQ(outcome.errors, "");
+
+    const auto lines = GameApplication::componentsSeparatedByString(outcome.output, "\n");
+    EXPECT_EQ(std::ranges::count(lines, "@ok"), steps);
+    EXPECT_THAT(lines, Contains(R"(server answered: "\n@ok\n\x1B]0;owned\x07\x1B[2J\\\"@ok")"));
+    EXPECT_EQ(outcome.output.find_first_of("\x1b\x07"), std::string::npos);
 }
 
 TEST_F(LauncherProgram, PlaysAScriptToItsQuitAndKeepsTheAttributionKeyToItself) {

@@ -33,6 +33,9 @@ public:
     /// Sends one script step and waits for its "@ok". False when the program ended instead.
     bool step(const std::string& line);
 
+    /// What the program has written to standard output so far.
+    const std::string& output() const { return output_; }
+
     /// Ends standard input and waits for the program to end.
     Outcome finish();
     /// Ends the program at once, as a crash would.

@@ -161,14 +161,15 @@ TEST_F(TelemetryReports, CurrentStatusDescribesThePlayerAndTheDevice) {
 }
 
 TEST_F(TelemetryReports, OutsideValuesCannotAddParametersOrCutTheRequestShort) {
-    const std::string hostile("a &b#c\r\n\0\x7f,%", 12);
-    const std::string sent = "a%26b%23c%0D%0A%00%7F,%";
-    application().deviceUuid = "U 1&x#";
+    const std::string hostile("a &b#c\r\n\0\x7f,%+", 13);
+    const std::string sent = "a%26b%23c%0D%0A%00%7F,%25%2B";
+    application().deviceUuid = "U 1&x#%26+";
     application().deviceName = application().deviceOsVersion = hostile;
     settings::setText("createdfusionproducts", "1&2");
 
     reports.sendUserAdStatus(1, 0, 0, 0, 0, 0, 0, hostile);
-    EXPECT_THAT(nextRequest(), AllOf(HasSubstr("?udid=U%201%26x%23&adid=7&"), HasSubstr("source=" + sent + "&os_")));
+    EXPECT_THAT(nextRequest(),
+                AllOf(HasSubstr("?udid=U%201%26x%23%2526%2B&adid=7&"), HasSubstr("source=" + sent + "&os_")));
     reports.sendUserActivity(hostile);
     EXPECT_THAT(nextRequest(), HasSubstr("-kavo-" + sent + "-marrowfen-101"));
     reports.sendUnPaidUserCurrentStatus();
@@ -216,6 +217,32 @@ TEST_F(TelemetryReports, SpendEventsResetTheirAccountOnlyOnceDelivered) {
         expectNoFurtherRequest();
         EXPECT_EQ(filledAccounts(), accountsLeft);
     }
+}
+
+TEST_F(TelemetryReports, ADeliveredSpendReportTakesOffOnlyWhatItCarried) {
+    ResourceEventsManager& accounts = *ResourceEventsManager::getInstance();
+    accounts.addEvent("gaeBuckSpend_VaskelPurchase", "Shop", "12", 5);
+    accounts.addEventForFood("Feed", "Fish", "", 1);
+    const std::string food = storedSetting("allFoodSpendEvents");
+    const std::string endpoint = "send_unpaid_user_allBuckSpendEvents_battle";
+    reports.sendBuckSpendEventsOfPreviousSession("U", 0, CurrencyAccount::parse(storedSetting("allBuckSpendEvents")),
+                                                 endpoint);
+
+    // The answer is taken in by a later frame.
+    accounts.addEvent("gaeBuckSpend_VaskelPurchase", "Shop", "15", 2);
+    accounts.addEvent("gaeBuckEarn", "Quest", "", 4);
+    const std::string misread = storedSetting("allBuckSpendEvents");
+    accounts.addEvent("a$b#c-kavo-", "-marrowfen-", "", 1);
+    EXPECT_THAT(errors.take(), testing::MatchesRegex("error: a spend event [^\n]*\n"));
+    EXPECT_EQ(storedSetting("allBuckSpendEvents"), misread);
+    EXPECT_THAT(nextRequest(), testing::StartsWith('/' + endpoint + "?udid=U&totalLeagueCompleted=0&data="));
+    expectNoFurtherRequest();
+
+    EXPECT_EQ(storedSetting("allBuckSpendEvents"),
+              "currentAppVersion$1.500000#gaeBuckEarnQuest$4#gaeBuckSpend_VaskelPurchaseShop$2#"
+              "gaeBuckSpend_VaskelPurchase_Shop_ID$15#numberOfSessionPlayed$3#totalBucksEarn$4#totalBucksSpend$2#"
+              "totalInAppPurchaseCount$0#userInitialBucks$0#userLatestBucks$0#userLevel$0#");
+    EXPECT_EQ(storedSetting("allFoodSpendEvents"), food);
 }
 
 /// A player with spend events that only a delivered report may erase.
@@ -312,6 +339,31 @@ TEST_F(TelemetryAccounts, CountsAndPurchasesOutlastARestartButTotalsDoNot) {
     EXPECT_EQ(bucks("gaeBuckSpend_VaskelPurchase_Shop_ID"), "12,15");
     EXPECT_EQ(bucks("totalBucksSpend"), "0");
     EXPECT_EQ(bucks("totalLeagueCompleted"), "0");
+}
+
+TEST_F(TelemetryAccounts, AnEventWhoseTextsWouldBeMisreadIsRefused) {
+    ResourceEventsManager accounts = ResourceEventsManager::create();
+    accounts.addEvent("gaeBuckSpend_VaskelPurchase", "Shop", "12", 1);
+    accounts.addEventForEvo("Spend", "a-kav", "o-", 1);
+    const std::string bucks = storedSetting("allBuckSpendEvents");
+    const std::string evolution = storedSetting("allEvoSpendEvents");
+
+    struct Case {
+        std::string category, action, label;
+    };
+    for (const auto& [category, action, label] : {Case{"a$", "b", ""},
+                                                  {"a", "#b", ""},
+                                                  {"gaeBuckSpend_VaskelPurchase", "Shop", "1#2"},
+                                                  {"gaeBuckSpend_VaskelPurchase", "Shop", "marrowfen-1"},
+                                                  {"a-ka", "vo-b", ""},
+                                                  {"a", "b-marrowfen", ""}}) {
+        SCOPED_TRACE(category + ' ' + action + ' ' + label);
+        accounts.addEvent(category, action, label, 1);
+        accounts.addGeneralEvoEvent(category, action, label, 1);
+        EXPECT_THAT(errors.take(), testing::MatchesRegex("(error: a spend event [^\n]*\n){2}"));
+        EXPECT_EQ(storedSetting("allBuckSpendEvents"), bucks);
+        EXPECT_EQ(storedSetting("allEvoSpendEvents"), evolution);
+    }
 }
 
 TEST_F(TelemetryAccounts, DamagedTextsAndHugeNumbersDoNoHarm) {
