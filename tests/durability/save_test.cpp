@@ -133,6 +133,41 @@ TEST_F(DurabilitySave, EveryAnsweredStepOutlastsAKill) {
     }
 }
 
+TEST_F(DurabilitySave, OreOnItsWayOutlastsAQuitAndAKill) {
+    // Only the first shaft has a miner at work, and he adds loads of 20. The lift fills up from all three shafts on its
+    // first trip, while the first carrier sells what the tower holds.
+    constexpr int kMinerLoad = 20;
+    save(R"(PRAGMA journal_mode=WAL;
+            UPDATE resources SET amount='0' WHERE resid=1;
+            INSERT INTO my_mine (level, managerid, storage) VALUES (1, 1, '1000'), (1, 0, '500'), (1, 0, '4000');
+            INSERT INTO my_elevator (level, managerid, storage) VALUES (5, 1, '3000');
+            INSERT INTO my_storage (level, managerid) VALUES (25, 1))");
+    const std::string loaded = readFile(file());
+    const auto coinsAndOre = [this] {
+        return std::stoi(peek("scores.sqlite", R"(SELECT (SELECT sum(storage) FROM my_mine)
+                                                         + (SELECT storage FROM my_elevator)
+                                                         + (SELECT amount FROM resources WHERE resid=1))"));
+    };
+    const int before = coinsAndOre();
+
+    for (int round = 0; round < 12; ++round) {
+        const bool quits = round % 2 == 0;
+        const double seconds = between(1, 20 * 60) / 60.0;
+        SCOPED_TRACE((quits ? "quit after " : "killed after ") + std::to_string(seconds) + " s");
+        replaceSave(loaded);
+        ChildProcess game(command());
+        ASSERT_TRUE(game.step("panel mine"));
+        ASSERT_TRUE(game.step("wait " + std::to_string(seconds)));
+        const auto outcome = quits ? (game.send("quit\n"), game.finish()) : game.kill();
+        EXPECT_EQ(outcome.errors, "");
+
+        const int dug = coinsAndOre() - before;
+        EXPECT_GE(dug, 0);
+        EXPECT_EQ(dug % kMinerLoad, 0);
+        expectSoundDatabases();
+    }
+}
+
 TEST_F(DurabilitySave, ADamagedFileIsReportedAndNeverWritten) {
     prepareRichPlayer();
     const std::string sound = readFile(file());

@@ -37,7 +37,7 @@ void Elevator::loadDestination() {
 }
 
 void Elevator::LoadWork() {
-    record().saveOre(amount_);
+    saveAmount();
     MinerPanel::sharedManager()->finishLiftStage();
 }
 

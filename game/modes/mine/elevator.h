@@ -16,7 +16,6 @@ public:
     void loadElevator() {}
 
     void LoadWork() override;
-    void UnloadWork() override { record().saveOre(amount_); }
 
 private:
     void loadLevelButton();

@@ -13,8 +13,7 @@ bool ElevatorMan::init(Machine& elevator, Vec2 home) {
 }
 
 void ElevatorMan::UnloadWork(float /*seconds*/) {
-    deliver();
-    owner_->LoadWork();
+    deliver([this] { owner_->LoadWork(); });
 }
 
 Machine& ElevatorMan::shaftAtStop() const {

@@ -76,7 +76,17 @@ void Machine::deposit(const std::string& ore) {
 std::string Machine::withdraw(const std::string& wanted) {
     std::string given = std::min(wanted, amount_, CustomMath::isSmaller);
     amount_ = CustomMath::subtraction(amount_, given);
+    given_ = CustomMath::addition(given_, given);
     return given;
+}
+
+void Machine::release(const std::string& ore) {
+    given_ = CustomMath::subtraction(given_, ore);
+    saveAmount();
+}
+
+std::string Machine::savedAmount() const {
+    return CustomMath::addition(amount_, given_);
 }
 
 void Machine::showAmount() {

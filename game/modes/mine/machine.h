@@ -26,8 +26,10 @@ public:
     const std::string& amount() const { return amount_; }
     /// Adds ore. The label follows only with `showAmount`, when the worker has finished.
     void deposit(const std::string& ore);
-    /// Gives as much of `wanted` as there is.
+    /// Gives as much of `wanted` as there is. The save goes on counting it here until `release`.
     std::string withdraw(const std::string& wanted);
+    /// Ore given earlier has arrived, and is saved where it went: the machine saves what it has left.
+    void release(const std::string& ore);
     void showAmount();
 
     /// Ore has arrived.
@@ -56,6 +58,9 @@ public:
 protected:
     void showLevel(int level, const std::string& upgradePrice);
     void placeManager(float x);
+    /// The amount and what workers carry from here: what a quit or a crash must find in the save.
+    std::string savedAmount() const;
+    virtual void saveAmount() {}
 
     std::string amount_ = "0";
     Label* amountLabel_ = nullptr;
@@ -73,6 +78,8 @@ private:
     Menu* levelMenu_ = nullptr;
     Label* levelLabel_ = nullptr;
     Label* upgradeLabel_ = nullptr;
+    /// Taken by workers who are still on their way.
+    std::string given_ = "0";
 };
 
 }  // namespace game

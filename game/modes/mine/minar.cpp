@@ -17,8 +17,7 @@ void Minar::LoadWork(float seconds) {
 }
 
 void Minar::UnloadWork(float seconds) {
-    deliver();
-    owner_->LoadWork();
+    deliver([this] { owner_->LoadWork(); });
     faceLeftAfter(seconds, false);
 }
 

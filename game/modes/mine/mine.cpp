@@ -90,13 +90,9 @@ void Mine::didAddManager(bool isRestored) {
 }
 
 void Mine::LoadWork() {
-    oreChanged();
-    MinerPanel::sharedManager()->finishShaftStage();
-}
-
-void Mine::oreChanged() {
-    record().saveOre(amount_);
+    saveAmount();
     showOreBox();
+    MinerPanel::sharedManager()->finishShaftStage();
 }
 
 void Mine::showOreBox() {

@@ -18,7 +18,7 @@ public:
     void addMinar() { addWorker(); }
 
     void LoadWork() override;
-    void UnloadWork() override { oreChanged(); }
+    void UnloadWork() override { showOreBox(); }
     /// With a manager in place already, this only starts the idle miners.
     void addManager() override;
 
@@ -32,7 +32,6 @@ private:
     Worker* createWorker() override;
     void didLevelUp() override;
     void didAddManager(bool isRestored) override;
-    void oreChanged();
     void showOreBox();
 
     Sprite* oreBoxFull_ = nullptr;

@@ -47,8 +47,9 @@ void StorageMan::LoadWork(float seconds) {
 }
 
 void StorageMan::UnloadWork(float seconds) {
-    if (carried_ != "0") sellLoad();
-    deliver();
+    deliver([this] {
+        if (carried_ != "0") sellLoad();
+    });
     faceLeftAfter(seconds, true);
 }
 

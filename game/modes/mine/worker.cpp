@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_application.h"
 #include "data/custom_math.h"
 #include "engine/base/numbers.h"
 #include "modes/mine/machine.h"
@@ -117,13 +118,20 @@ float Worker::loadTimeAt(const Machine& source) const {
 }
 
 void Worker::collectFrom(Machine& source, float seconds) {
-    carried_ = CustomMath::addition(carried_, source.withdraw(room()));
+    const std::string taken = source.withdraw(room());
+    carried_ = CustomMath::addition(carried_, taken);
+    if (taken != "0") sources_.emplace_back(&source, taken);
     source.run(sequence(delay(seconds), call([&source] { source.showAmount(); })));
     source.UnloadWork();
 }
 
-void Worker::deliver() {
-    owner_->deposit(std::exchange(carried_, "0"));
+void Worker::deliver(const std::function<void()>& arrive) {
+    Transaction delivery(application().playerDatabase);
+    owner_->deposit(carried_);
+    arrive();
+    carried_ = "0";
+    for (const auto& [source, taken] : std::exchange(sources_, {})) source->release(taken);
+    delivery.commit();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/engine.h"
@@ -45,8 +47,9 @@ protected:
     float loadTimeAt(const Machine& source) const;
     /// Takes as much as there is room for. The source shows what is left after `seconds`.
     void collectFrom(Machine& source, float seconds);
-    /// Hands the whole load to the worker's own machine.
-    void deliver();
+    /// Hands the whole load to the worker's own machine, and then `arrive` saves it there. The machines that gave the
+    /// load save what they have left in the same transaction, so that the load is always in the save at one end.
+    void deliver(const std::function<void()>& arrive);
 
     static constexpr float kHandlingSeconds = 0.5f;
     static constexpr float kLabelAboveHead = 20;
@@ -75,6 +78,8 @@ private:
     bool busy_ = false;
     std::string tapSound_;
     Label* carriedLabel_ = nullptr;
+    /// Where the load was taken, and how much of it.
+    std::vector<std::pair<Machine*, std::string>> sources_;
 };
 
 }  // namespace game

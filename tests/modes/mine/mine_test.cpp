@@ -227,9 +227,15 @@ TEST_F(MineMode, ManagersMoveOreToCoinsWithoutMakingOrLosingAny) {
         for (Worker* carrier : storage().workers()) sum += std::stoi(carrier->carried());
         return sum;
     };
+    // The save counts a load where it was taken until it has arrived.
+    const auto allSavedOre = [this] {
+        return std::stoi(save(R"(SELECT (SELECT sum(storage) FROM my_mine) + (SELECT storage FROM my_elevator)
+                                         + (SELECT amount FROM resources WHERE resid=1))"));
+    };
     for (int step = 0; step < 280; ++step) {
         play("wait 0.25");
         ASSERT_EQ(allOre(), 10734) << step;
+        ASSERT_EQ(allSavedOre(), 10734) << step;
     }
     EXPECT_EQ(coins(), "10734");
 }
