@@ -37,6 +37,9 @@ public:
     int currentAchivement() const;
     /// Applies every milestone reached so far, silently. Called once, when all units exist.
     void loadMultipliers();
+    /// Sets a hired manager to work, unless a cycle runs. At the launch this waits for the milestones, so that the
+    /// first cycle already runs at the business's speed.
+    void startManagedCycle();
 
     /// Buys the next level, or says why not.
     void buyWork();

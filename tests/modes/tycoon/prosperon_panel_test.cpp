@@ -73,6 +73,15 @@ TEST_F(Tycoon, AManagerEarnsUnattendedButNotInTheBackground) {
     EXPECT_EQ(savedMoney(), "30");
 }
 
+TEST_F(Tycoon, AManagedBusinessRunsAtItsMilestoneSpeedFromTheLaunch) {
+    catalogue("UPDATE productionunit_info SET production_time=120");
+    own(1001, 500, true);
+    launch();
+    play(R"(expect-text 00:00:01
+            wait 2.5)");
+    EXPECT_EQ(savedMoney(), firstUnit().getIncome());
+}
+
 TEST_F(Tycoon, SpendingEverythingShowsNothingLeftAndTheNextUpgradeIsRefused) {
     own(1001, 1);
     haveMoney("20");
