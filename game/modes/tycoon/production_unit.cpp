@@ -256,7 +256,7 @@ void ProductionUnit::loadManager() {
 
 void ProductionUnit::levelUpgradeAndProgress() {
     const int next = nextAchivement();
-    levelLabel_->setText(std::to_string(record_.level) + " / " + std::to_string(next));
+    levelLabel_->setText(tycoon::levelText(record_.level, next));
     levelBar_->setPercentage(tycoon::levelBarPercentage(record_.level, currentAchivement(), next));
     incomeLabel_->setText(tycoon::moneyText(getIncome()));
     timeLabel_->setText(StorePanel::getClockTimeString(static_cast<int>(getTimeNeededToIncome())));

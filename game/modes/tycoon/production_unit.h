@@ -34,6 +34,8 @@ public:
     /// The price of the next level: the buy price at level 0.
     const std::string& getUpdatePrize() const { return nextPrice_; }
     int nextAchivement() const;
+    /// False past the last milestone, where `nextAchivement` may lie below the level.
+    bool hasMilestoneAhead() const { return nextAchivement() > record_.level; }
     int currentAchivement() const;
     /// Applies every milestone reached so far, silently. Called once, when all units exist.
     void loadMultipliers();
