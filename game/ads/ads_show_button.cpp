@@ -7,6 +7,7 @@
 namespace game {
 
 bool AdsShowButton::init() {
+    built_ = this;
     panelSize_ = director().safeArea().size;
     loadLeftSide();
     startLeftSideTimer();

@@ -40,6 +40,9 @@ public:
     /// What the left side can offer at this moment.
     static Reward getLeftSideRewardType();
     static int getRewardMinForDoubleCoin();
+    /// No frame runs in the background, so on return the count-down takes the time left from the stored end. Does
+    /// nothing before the buttons are built.
+    static void resumeLeftSideTimer();
 
     // The pop-corn side, which `init` does not build
 
@@ -73,6 +76,8 @@ private:
 
     void startLeftSideTimer();
     void updateLeftSideTimer();
+    /// Shows the seconds left, or ends the period when there are none.
+    void showLeftSideTimeLeft();
     void leftSideTimerViewer();
     void leftSideTimerShowOrHide(bool show);
     /// In the left button's row, or below it while that is shown.
@@ -94,6 +99,9 @@ private:
     void resetPopCornAdsViewer(bool wasPressed);
     Vec2 popCornStart() const;
     void payPopCorn();
+
+    /// The instance from its `init` on; asking `sharedManager` would build one.
+    static inline AdsShowButton* built_ = nullptr;
 
     Size panelSize_;
     Reward reward_ = Reward::None;

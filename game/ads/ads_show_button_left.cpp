@@ -169,6 +169,16 @@ void AdsShowButton::startLeftSideTimer() {
 
 void AdsShowButton::updateLeftSideTimer() {
     --remainingSeconds_;
+    showLeftSideTimeLeft();
+}
+
+void AdsShowButton::resumeLeftSideTimer() {
+    if (!built_ || built_->remainingSeconds_ <= 0) return;
+    built_->remainingSeconds_ = getLeftSideRemainingTime();
+    built_->showLeftSideTimeLeft();
+}
+
+void AdsShowButton::showLeftSideTimeLeft() {
     // The panel acts only on a change. This is what turns a period from an earlier launch back on.
     ProsperonPanel::sharedManager()->coinMultiplier(remainingSeconds_ > 0 ? kDoubleProfit : kPlainProfit,
                                                     remainingSeconds_);

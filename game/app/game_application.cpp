@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ads/ads_show_button.h"
 #include "app/asset_paths.h"
 #include "app/config.h"
 #include "app/engine.h"
@@ -102,6 +103,7 @@ void GameApplication::onBackground() {
 void GameApplication::onForeground() {
     director().startAnimation();
     audio::setSuspended(false);
+    AdsShowButton::resumeLeftSideTimer();
 }
 
 float GameApplication::deviceScaleFor(float windowWidth, float windowHeight) {

@@ -75,6 +75,28 @@ TEST_F(SideButtons, APeriodThatEndedWhileTheGameWasClosedIsGone) {
     EXPECT_EQ(storedSetting("DOUBLE_COIN_MIN"), "0");
 }
 
+TEST_F(SideButtons, TimeInTheBackgroundCountsAgainstAPeriod) {
+    storePeriod(10, 0);
+    launch();
+    play(R"(await-text "X2 Profit multiplier for *" 2
+            background
+            wait 400
+            foreground
+            wait 0.1
+            expect-text "3m 1?s")");
+    EXPECT_EQ(multiplier(), 2);
+
+    play(R"(background
+            wait 400
+            foreground
+            wait 0.1)");
+    EXPECT_EQ(multiplier(), 1);
+    EXPECT_EQ(storedSetting("DOUBLE_COIN_MIN"), "0");
+    play(R"(expect-text "X2 Profit multiplier has finished"
+            wait 1
+            expect-no-image btn-left-time-show.png)");
+}
+
 TEST_F(SideButtons, APressSendsBothSidesAwayAndRestartsTheirPeriods) {
     launch();
     pass(70);

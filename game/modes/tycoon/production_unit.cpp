@@ -113,6 +113,10 @@ void ProductionUnit::loadMultipliers() {
     }
 }
 
+void ProductionUnit::startManagedCycle() {
+    if (hasManager() && !remainingSeconds_) startCycle();
+}
+
 void ProductionUnit::getMultipliers() {
     for (const DBAchivementInfo& milestone : milestones()) {
         ProductionUnit* target = milestone.level == record_.level ? apply(milestone) : nullptr;
@@ -232,6 +236,7 @@ bool ProductionUnit::addManager() {
         playSound("tap-manager.mp3");
         pay(info_->manager_price);
         loadManager();
+        startManagedCycle();
         return true;
     }
     playSound("not-enough-coin.mp3");
@@ -247,12 +252,11 @@ void ProductionUnit::loadManager() {
     record_.hasmanager = 1;
     record_.updateDatabase();
     managerPicture_->setTexture(tycoon::managerImage(info_->manager_image));
-    if (!remainingSeconds_) startCycle();
 }
 
 void ProductionUnit::levelUpgradeAndProgress() {
     const int next = nextAchivement();
-    levelLabel_->setText(std::to_string(record_.level) + " / " + std::to_string(next));
+    levelLabel_->setText(tycoon::levelText(record_.level, next));
     levelBar_->setPercentage(tycoon::levelBarPercentage(record_.level, currentAchivement(), next));
     incomeLabel_->setText(tycoon::moneyText(getIncome()));
     timeLabel_->setText(StorePanel::getClockTimeString(static_cast<int>(getTimeNeededToIncome())));

@@ -34,9 +34,14 @@ public:
     /// The price of the next level: the buy price at level 0.
     const std::string& getUpdatePrize() const { return nextPrice_; }
     int nextAchivement() const;
+    /// False past the last milestone, where `nextAchivement` may lie below the level.
+    bool hasMilestoneAhead() const { return nextAchivement() > record_.level; }
     int currentAchivement() const;
     /// Applies every milestone reached so far, silently. Called once, when all units exist.
     void loadMultipliers();
+    /// Sets a hired manager to work, unless a cycle runs. At the launch this waits for the milestones, so that the
+    /// first cycle already runs at the business's speed.
+    void startManagedCycle();
 
     /// Buys the next level, or says why not.
     void buyWork();

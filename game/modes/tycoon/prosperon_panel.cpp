@@ -103,6 +103,7 @@ void ProsperonPanel::loadAllProductionUnit() {
     units_ = std::move(built);
 
     for (ProductionUnit* unit : units_) unit->loadMultipliers();
+    for (ProductionUnit* unit : units_) unit->startManagedCycle();
     refreshBoughtUnits();
     if (getTutorial() == 0) setTutorial(kBuyStep);
     tutorial();

@@ -12,7 +12,8 @@ constexpr float kTextLeft = -180;
 
 std::string questText(const ProductionUnit& unit) {
     if (!unit.isBought()) return "Buy " + unit.info().unit_name + " to unlock quest";
-    const DBAchivementInfo* milestone = DBAchivementInfo::getForQuest(unit.unitId(), unit.nextAchivement());
+    const DBAchivementInfo* milestone =
+        unit.hasMilestoneAhead() ? DBAchivementInfo::getForQuest(unit.unitId(), unit.nextAchivement()) : nullptr;
     if (!milestone) return "All quests completed";
     return "Upgrade to Level " + std::to_string(milestone->level) + " and Get x" +
            std::to_string(milestone->multiplier_value) + ' ' + milestone->multiplier_text;

@@ -58,9 +58,14 @@ int currentMilestoneLevel(Milestones milestones, int level) {
 }
 
 float levelBarPercentage(int level, int currentMilestone, int nextMilestone) {
-    if (nextMilestone == currentMilestone) return 100;
+    if (nextMilestone == currentMilestone || nextMilestone <= level) return 100;
     const float done = static_cast<float>(level) - static_cast<float>(currentMilestone);
     return std::clamp(done / static_cast<float>(nextMilestone - currentMilestone) * 100, 0.0f, 100.0f);
+}
+
+std::string levelText(int level, int nextMilestone) {
+    const std::string text = std::to_string(level);
+    return nextMilestone > level ? text + " / " + std::to_string(nextMilestone) : text;
 }
 
 int productTier(Milestones milestones, int nextMilestone) {

@@ -23,12 +23,15 @@ std::string incomeAt(const std::string& base, int percent, int level, const std:
 /// a millisecond at least.
 std::string thousandthsEarnedIn(int seconds, const std::string& income, float cycleSeconds);
 
-/// 100 when no milestone lies ahead.
+/// 100 when no milestone lies ahead, even past 100.
 int nextMilestoneLevel(Milestones milestones, int level);
 /// 0 when none has been reached.
 int currentMilestoneLevel(Milestones milestones, int level);
-/// The way from the current milestone to the next, from 0 to 100; 100 when they are the same.
+/// The way from the current milestone to the next, from 0 to 100; 100 when they are the same or no milestone lies
+/// above the level.
 float levelBarPercentage(int level, int currentMilestone, int nextMilestone);
+/// "12 / 20", or only the level when no milestone lies above it.
+std::string levelText(int level, int nextMilestone);
 /// From 1 to 5: the product changes on passing the first, second, fourth and eighth milestone.
 int productTier(Milestones milestones, int nextMilestone);
 

@@ -1,5 +1,6 @@
 #include "modes/tycoon/prosperon_panel.h"
 
+#include "engine/scene/progress.h"
 #include "modes/tycoon/manager_panel.h"
 #include "modes/tycoon/menu_panel.h"
 #include "modes/tycoon/quest_detail_panel.h"
@@ -73,6 +74,15 @@ TEST_F(Tycoon, AManagerEarnsUnattendedButNotInTheBackground) {
     EXPECT_EQ(savedMoney(), "30");
 }
 
+TEST_F(Tycoon, AManagedBusinessRunsAtItsMilestoneSpeedFromTheLaunch) {
+    catalogue("UPDATE productionunit_info SET production_time=120");
+    own(1001, 500, true);
+    launch();
+    play(R"(expect-text 00:00:01
+            wait 2.5)");
+    EXPECT_EQ(savedMoney(), firstUnit().getIncome());
+}
+
 TEST_F(Tycoon, SpendingEverythingShowsNothingLeftAndTheNextUpgradeIsRefused) {
     own(1001, 1);
     haveMoney("20");
@@ -107,6 +117,30 @@ TEST_F(Tycoon, MilestonesApplyAtLoadAndOnReachingThemToTheirOwnBusinessOnly) {
     EXPECT_THAT(takeSounds(), ElementsAre("upgrade-floor.mp3", "power-up.mp3", "power-up.mp3"));
     play(R"(tap-image quest-menu-button.png
             await-text "All quests completed" 1)");
+}
+
+TEST_F(Tycoon, PastTheLastMilestoneTheLevelStandsAloneWithAFullBar) {
+    own(1001, 1137);
+    own(1002, 1000);
+    own(1003, 999);
+    launch();
+    play(R"(expect-text 1137
+            expect-text 1000
+            expect-text "999 / 1000"
+            expect-no-text "* / 100")");
+    std::vector<float> bars;
+    for (const ShownNode& shown : launcher->shownNodes()) {
+        if (shown.sprite && shown.sprite->image().ends_with("Levl-bar-fr.png")) {
+            bars.push_back(dynamic_cast<const Progress&>(*shown.sprite).percentage());
+        }
+    }
+    EXPECT_THAT(bars, testing::UnorderedElementsAre(100, 100, 99));
+
+    play(R"(tap-image quest-menu-button.png
+            await-text "All quests completed" 1
+            expect-text "All quests completed" 2
+            expect-text "Upgrade to Level 1000 and Get x10 Profit"
+            expect-no-text "Upgrade to Level 100 *")");
 }
 
 TEST_F(Tycoon, HiringRemovesTheRowAndLeavesThoseAboveInPlace) {

@@ -60,7 +60,7 @@ TEST(TycoonRules, MilestonesAroundALevelSetTheBarAndTheProduct) {
                                                          {25, 20, 30, 50, 3},
                                                          {40, 40, 50, 0, 4},
                                                          {140, 80, 200, 50, 5},
-                                                         {250, 200, 100, 0, 5}}) {
+                                                         {250, 200, 100, 100, 5}}) {
         SCOPED_TRACE(level);
         EXPECT_EQ(currentMilestoneLevel(milestones, level), current);
         EXPECT_EQ(nextMilestoneLevel(milestones, level), next);
@@ -69,6 +69,9 @@ TEST(TycoonRules, MilestonesAroundALevelSetTheBarAndTheProduct) {
     }
     EXPECT_EQ(levelBarPercentage(100, 100, 100), 100);
     EXPECT_EQ(levelBarPercentage(150, 0, 100), 100);
+    EXPECT_EQ(levelText(25, 30), "25 / 30");
+    EXPECT_EQ(levelText(250, 100), "250");
+    EXPECT_EQ(levelText(100, 100), "100");
     EXPECT_EQ(productTier(milestonesAt({10, 20}), 100), 3);
     EXPECT_EQ(productTier({}, nextMilestoneLevel({}, 5)), 1);
 }
