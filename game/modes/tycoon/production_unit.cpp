@@ -1,6 +1,7 @@
 #include "modes/tycoon/production_unit.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/layout.h"
 #include "bridges/feedback_helper.h"
@@ -173,7 +174,9 @@ void ProductionUnit::showIdle() {
 }
 
 void ProductionUnit::changeSpriteForLevel() {
-    conveyor_->setProductTier(tycoon::productTier(milestones(), nextAchivement()));
+    // Past the last milestone every one of them has been passed.
+    const int next = hasMilestoneAhead() ? nextAchivement() : std::numeric_limits<int>::max();
+    conveyor_->setProductTier(tycoon::productTier(milestones(), next));
 }
 
 // What the player does

@@ -143,6 +143,15 @@ TEST_F(Tycoon, PastTheLastMilestoneTheLevelStandsAloneWithAFullBar) {
             expect-no-text "Upgrade to Level 100 *")");
 }
 
+TEST_F(Tycoon, PastTheLastMilestoneTheProductIsTheLastOne) {
+    own(1001, 999, true);
+    own(1002, 1137, true);
+    launch();
+    play(R"(wait 3
+            expect-image 1001-product-5.png
+            expect-image 1002-product-5.png)");
+}
+
 TEST_F(Tycoon, HiringRemovesTheRowAndLeavesThoseAboveInPlace) {
     for (const int unitId : {1001, 1002, 1003}) own(unitId, 1);
     haveMoney("199");
