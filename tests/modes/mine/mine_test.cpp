@@ -275,5 +275,20 @@ TEST_F(MineMode, ABoostLastsHalfAMinuteAndThenRests) {
     EXPECT_EQ(lift().parameters().speed, "500");
 }
 
+TEST_F(MineMode, TheRockGoesOnWithTheShafts) {
+    std::string shafts = "(5, 0, '0')";
+    for (int shaft = 2; shaft <= 30; ++shaft) shafts += ", (5, 0, '0')";
+    openWith("1" + std::string(100, '0'), shafts);
+    for (std::size_t deepest : {29u, 30u}) {
+        play("repeat 10 wheel 270 480 -20\nwait 3");
+        Worker& miner = *shaft(deepest).workers().at(0);
+        tap(miner);
+        EXPECT_TRUE(miner.isBusy()) << deepest;
+        play("tap-text \"New Farm\"");
+        EXPECT_EQ(panel().mines().size(), deepest + 2);
+    }
+    EXPECT_EQ(save("SELECT count(*) FROM my_mine"), "32");
+}
+
 }  // namespace
 }  // namespace test
