@@ -54,6 +54,7 @@ bool MinerPanel::init() {
     loadElevator();
     loadStorage();
     run(call([this] { loadUnloadmanager(); }));
+    scheduleUpdate();
     return true;
 }
 
@@ -102,7 +103,6 @@ void MinerPanel::loadMine() {
     loadAddMineButton();
     offerNextShaft();
     guideToFirstShaft();
-    animateAddMineButton();
 }
 
 void MinerPanel::addShaft(const DBMyMine& row) {
@@ -163,15 +163,25 @@ void MinerPanel::offerNextShaft() {
     deepenTo(depthOfShaft(mines_.size()) + kShaftSpacing / 2);
     const float depth = mines_.empty() ? kFirstShaftDepth : depthOfShaft(mines_.size() - 1) + kButtonBelowLastShaft;
     addMineButton_->setPosition({container_->width() / 2, heightAt(depth)});
-    mine_style::showAmount(*priceLabel_, nextShaftPrice());
+    offeredPrice_ = nextShaftPrice();
+    mine_style::showAmount(*priceLabel_, offeredPrice_);
+    animateAddMineButton();
+}
+
+void MinerPanel::update(float /*seconds*/) {
+    // Coins come and go in many places, the other modes among them.
+    if (doIHaveEnoughCoin(offeredPrice_) != isOfferAffordable_) animateAddMineButton();
 }
 
 void MinerPanel::animateAddMineButton() {
+    const bool isAffordable = doIHaveEnoughCoin(offeredPrice_);
+    priceLabel_->setColor(isAffordable ? kWhite : kRed);
+    if (isAffordable == isOfferAffordable_) return;
+    isOfferAffordable_ = isAffordable;
     Sprite& picture = *addMineButton_->getImage();
     picture.stopAction(kBlinkAction);
-    const bool isAffordable = doIHaveEnoughCoin(nextShaftPrice());
+    picture.setColor(kWhite);
     if (isAffordable) picture.run(mine_style::blink(0), kBlinkAction);
-    priceLabel_->setColor(isAffordable ? kWhite : kRed);
 }
 
 }  // namespace game

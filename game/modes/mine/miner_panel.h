@@ -31,6 +31,7 @@ public:
     static bool doIHaveEnoughCoin(const std::string& price);
 
     bool init();
+    void update(float seconds) override;
 
     /// From the top down.
     const std::vector<Mine*>& mines() const { return mines_; }
@@ -86,6 +87,9 @@ private:
     float backgroundsDepth_ = 0;
     ScrollableButton* addMineButton_ = nullptr;
     Label* priceLabel_ = nullptr;
+    /// What `priceLabel_` shows, and whether the coins were above it when the button was last refreshed.
+    std::string offeredPrice_;
+    bool isOfferAffordable_ = false;
     PoppingNotice alertBar_{folder::kMine};
     /// Null when none is shown.
     Ref<Sprite> tutorialPointer_;
