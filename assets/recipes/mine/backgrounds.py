@@ -1,4 +1,8 @@
-"""One tall cross-section from the sky to the deepest rock, cut into the five backgrounds."""
+"""One tall cross-section from the sky to the deepest rock, cut into the five backgrounds.
+
+A mine with many shafts repeats the last background below itself, so from the top of that one down the rock is of one
+colour and its bands repeat with the height of a background.
+"""
 
 import math
 from random import Random
@@ -13,8 +17,12 @@ from recipes.mine.harbour import BORE_LEFT, BORE_WIDTH, QUAY, SEABED, WIDTH, sce
 SLICES = 5
 SLICE_HEIGHT = 1000
 BOTTOM = SLICES * SLICE_HEIGHT
-STRATUM = 150
+STRATUM = 125
 FIRST_STRATUM = 540
+# The bands of the last background, and those that show at its top and bottom edges.
+REPEATING_STRATA = SLICE_HEIGHT // STRATUM
+FIRST_REPEATING = math.ceil((BOTTOM - SLICE_HEIGHT - 2 * STRATUM - FIRST_STRATUM) / STRATUM)
+DEEPEST = FIRST_STRATUM + FIRST_REPEATING * STRATUM
 ROCKS = (
     mix(WOOD, EARTH, 0.15),
     mix(EARTH, RED, 0.08),
@@ -27,8 +35,15 @@ GEMS = (GREEN, TURQUOISE, light(PURPLE, 0.15), PINK, ORANGE)
 
 
 def rock_at(depth):
-    index, share = divmod(min(max((depth - FIRST_STRATUM) / (BOTTOM - FIRST_STRATUM), 0), 0.999) * (len(ROCKS) - 1), 1)
+    index, share = divmod(min(max((depth - FIRST_STRATUM) / (DEEPEST - FIRST_STRATUM), 0), 0.999) * (len(ROCKS) - 1), 1)
     return mix(ROCKS[int(index)], ROCKS[int(index) + 1], share)
+
+
+def band_like(index):
+    """The band above whose look that one repeats: itself, down to a background's height below the deepest colour."""
+    if index < FIRST_REPEATING:
+        return index
+    return FIRST_REPEATING + (index - FIRST_REPEATING) % REPEATING_STRATA
 
 
 def ammonite(colour):
@@ -83,8 +98,10 @@ def wavy_edge(depth, random):
 
 def stratum(index, depth):
     """A band of rock with its pebbles, a little ore and one find; the next band covers its lower edge."""
+    index = band_like(index)
+    looks_deep = FIRST_STRATUM + index * STRATUM
     random = Random(index)
-    rock = shade(rock_at(depth), 0.09 * (index % 2))
+    rock = shade(rock_at(looks_deep), 0.09 * (index % 2))
     edge = wavy_edge(depth, random)
 
     def spot():
@@ -100,7 +117,7 @@ def stratum(index, depth):
         [stone(*spot(), random.randint(6, 17), light(rock, 0.07), random.randint(-30, 30)) for _ in range(9)],
         stone(ore_x, middle + 20, 30, shade(rock, 0.16), 10),
         [nugget(ore_x + x, middle + y, size, x * 3) for x, y, size in ((-10, 14, 8), (11, 20, 6), (-2, 30, 4.5))],
-        crystals(gem_x, middle, random.randint(24, 38), GEMS[depth * len(GEMS) // BOTTOM], random.randint(-20, 20)),
+        crystals(gem_x, middle, random.randint(24, 38), GEMS[looks_deep * len(GEMS) // BOTTOM], random.randint(-20, 20)),
         stone(gem_x, middle + 4, 13, shade(rock, 0.16)),
         place(find_x, middle, find, rotate=random.randint(-25, 25)),
     )
@@ -136,7 +153,7 @@ def bore(top):
 def background(top):
     strata = (
         stratum(index, depth)
-        for index, depth in enumerate(range(FIRST_STRATUM, BOTTOM, STRATUM))
+        for index, depth in enumerate(range(FIRST_STRATUM, BOTTOM + STRATUM, STRATUM))
         if top - 2 * STRATUM < depth < top + SLICE_HEIGHT + STRATUM
     )
     return place(0, -top, top == 0 and (scenery(), seabed()), strata, bore(top))

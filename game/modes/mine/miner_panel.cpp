@@ -4,7 +4,6 @@
 #include "bridges/feedback_helper.h"
 #include "data/db_shaft_info.h"
 #include "data/resources.h"
-#include "engine/widgets/scroll_view.h"
 #include "modes/mine/elevator.h"
 #include "modes/mine/mine.h"
 #include "modes/mine/mine_style.h"
@@ -16,6 +15,7 @@ namespace {
 constexpr int kBackgrounds = 5;
 constexpr const char* kBlinkAction = "blink";
 
+constexpr int kBackgroundZ = -1;
 constexpr int kShaftZ = 1;
 constexpr int kSurfaceMachineZ = 2;
 constexpr int kAddMineButtonZ = 10;
@@ -32,20 +32,6 @@ constexpr float kStorageFromRight = 160;
 
 float depthOfShaft(std::size_t index) {
     return kFirstShaftDepth + kShaftSpacing * static_cast<float>(index);
-}
-
-/// The five backgrounds, stacked with the sky on top.
-Ref<Node> createCrossSection(float width) {
-    Ref<Node> section = Node::create();
-    float height = 0;
-    for (int number = kBackgrounds; number >= 1; --number) {
-        const Ref<Sprite> slice = mine_style::sprite("coal-mine-bg-" + std::to_string(number) + ".jpg", {0, 0});
-        stretchAcross(*slice, width);
-        section->addChildAt({0, height}, slice);
-        height += slice->scaledSize().height;
-    }
-    section->setContentSize({width, height});
-    return section;
 }
 
 Label* addHalfHeightLabel(Node& button, const std::string& text, float fontSize, float y) {
@@ -68,15 +54,38 @@ bool MinerPanel::init() {
     loadElevator();
     loadStorage();
     run(call([this] { loadUnloadmanager(); }));
+    scheduleUpdate();
     return true;
 }
 
 void MinerPanel::loadScrollScreen() {
-    container_ = createCrossSection(panelSize_.width);
-    ScrollView* scrollView =
-        addChildAt(-director().safeArea().origin, ScrollView::create(director().windowSize(), container_));
-    scrollView->setBounceable(false);
-    scrollView->setContentOffset({0, panelSize_.height - container_->height()});
+    container_ = Node::create();
+    scrollView_ = addChildAt(-director().safeArea().origin, ScrollView::create(director().windowSize(), container_));
+    scrollView_->setBounceable(false);
+    for (int number = 1; number <= kBackgrounds; ++number) addBackground(number);
+    deepenTo(backgroundsDepth_);
+    scrollView_->setContentOffset({0, panelSize_.height - container_->height()});
+}
+
+void MinerPanel::addBackground(int number) {
+    const Ref<Sprite> slice = mine_style::sprite("coal-mine-bg-" + std::to_string(number) + ".jpg", {0, 1});
+    stretchAcross(*slice, panelSize_.width);
+    container_->addChildAt({0, heightAt(backgroundsDepth_)}, slice, kBackgroundZ);
+    backgroundsDepth_ += slice->height();
+}
+
+void MinerPanel::deepenTo(float depth) {
+    // The container's y runs up from its bottom, while the mine is laid out by depth from its top. So when it grows
+    // downwards, everything on it moves up by as much.
+    const Vec2 rise{0, depth * deviceScale() - container_->height()};
+    if (rise.y > 0) {
+        for (Node* child : container_->children()) child->setPosition(child->position() + rise);
+        container_->setContentSize({panelSize_.width, container_->height() + rise.y});
+        // The view stays where it was.
+        scrollView_->setContentOffset(scrollView_->contentOffset() - rise);
+    }
+    // The last picture may hang below the content, where the view never shows it.
+    while (backgroundsDepth_ < depth) addBackground(kBackgrounds);
 }
 
 float MinerPanel::heightAt(float depth) const {
@@ -94,7 +103,6 @@ void MinerPanel::loadMine() {
     loadAddMineButton();
     offerNextShaft();
     guideToFirstShaft();
-    animateAddMineButton();
 }
 
 void MinerPanel::addShaft(const DBMyMine& row) {
@@ -151,17 +159,29 @@ std::string MinerPanel::nextShaftPrice() const {
 }
 
 void MinerPanel::offerNextShaft() {
+    // The rock reaches as deep as the next shaft will, so that the button and every shaft stay in reach.
+    deepenTo(depthOfShaft(mines_.size()) + kShaftSpacing / 2);
     const float depth = mines_.empty() ? kFirstShaftDepth : depthOfShaft(mines_.size() - 1) + kButtonBelowLastShaft;
     addMineButton_->setPosition({container_->width() / 2, heightAt(depth)});
-    mine_style::showAmount(*priceLabel_, nextShaftPrice());
+    offeredPrice_ = nextShaftPrice();
+    mine_style::showAmount(*priceLabel_, offeredPrice_);
+    animateAddMineButton();
+}
+
+void MinerPanel::update(float /*seconds*/) {
+    // Coins come and go in many places, the other modes among them.
+    if (doIHaveEnoughCoin(offeredPrice_) != isOfferAffordable_) animateAddMineButton();
 }
 
 void MinerPanel::animateAddMineButton() {
+    const bool isAffordable = doIHaveEnoughCoin(offeredPrice_);
+    priceLabel_->setColor(isAffordable ? kWhite : kRed);
+    if (isAffordable == isOfferAffordable_) return;
+    isOfferAffordable_ = isAffordable;
     Sprite& picture = *addMineButton_->getImage();
     picture.stopAction(kBlinkAction);
-    const bool isAffordable = doIHaveEnoughCoin(nextShaftPrice());
+    picture.setColor(kWhite);
     if (isAffordable) picture.run(mine_style::blink(0), kBlinkAction);
-    priceLabel_->setColor(isAffordable ? kWhite : kRed);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "app/popping_notice.h"
 #include "app/scrollable_button.h"
 #include "app/store_panel.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ public:
     static bool doIHaveEnoughCoin(const std::string& price);
 
     bool init();
+    void update(float seconds) override;
 
     /// From the top down.
     const std::vector<Mine*>& mines() const { return mines_; }
@@ -52,6 +54,10 @@ public:
 
 private:
     void loadScrollScreen();
+    /// One more picture under the others.
+    void addBackground(int number);
+    /// Makes the container reach `depth` design points below its top, repeating the deepest picture as needed.
+    void deepenTo(float depth);
     void loadShip();
     void loadMine();
     void loadAddMineButton();
@@ -76,8 +82,14 @@ private:
     std::vector<Mine*> mines_;
     /// Holds the scenery and the machines, and scrolls.
     Ref<Node> container_;
+    ScrollView* scrollView_ = nullptr;
+    /// Design points from the top to the bottom of the last picture.
+    float backgroundsDepth_ = 0;
     ScrollableButton* addMineButton_ = nullptr;
     Label* priceLabel_ = nullptr;
+    /// What `priceLabel_` shows, and whether the coins were above it when the button was last refreshed.
+    std::string offeredPrice_;
+    bool isOfferAffordable_ = false;
     PoppingNotice alertBar_{folder::kMine};
     /// Null when none is shown.
     Ref<Sprite> tutorialPointer_;

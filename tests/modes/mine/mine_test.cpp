@@ -91,6 +91,26 @@ protected:
         throw std::runtime_error("no such child");
     }
 
+    /// The one shown node that `matches`.
+    ShownNode shown(const std::function<bool(const ShownNode&)>& matches) {
+        std::vector<ShownNode> found;
+        for (const ShownNode& node : launcher->shownNodes()) {
+            if (matches(node)) found.push_back(node);
+        }
+        if (found.size() != 1) throw std::runtime_error(std::to_string(found.size()) + " matches");
+        return found.front();
+    }
+
+    /// The colour of the price on "New Farm", and whether the button blinks.
+    std::pair<Color, bool> newFarmLook(const std::string& price) {
+        const Label& label =
+            *shown([&](const ShownNode& node) { return node.label && node.label->text() == price; }).label;
+        const Sprite& button = *shown([](const ShownNode& node) {
+                                    return node.sprite && node.sprite->image().ends_with("Deepdelve/btn-1.png");
+                                }).sprite;
+        return {label.color(), button.actionCount() > 0};
+    }
+
     static MinerPanel& panel() { return *MinerPanel::sharedManager(); }
     static Mine& shaft(std::size_t index = 0) { return *panel().mines().at(index); }
     static Elevator& elevator() { return *MinerPanel::Elevators.at(0); }
@@ -279,6 +299,37 @@ TEST_F(MineMode, ABoostLastsHalfAMinuteAndThenRests) {
     play("wait 0.1");
     tap(boostButton);
     EXPECT_EQ(lift().parameters().speed, "500");
+}
+
+TEST_F(MineMode, NewFarmShowsWhetherTheNextShaftCanBeBought) {
+    openWith("1500", "(5, 0, '0')");
+    EXPECT_EQ(newFarmLook("1K"), std::pair(kWhite, true));
+
+    play("tap-text \"New Farm\"");
+    EXPECT_EQ(coins(), "500");
+    EXPECT_EQ(newFarmLook("30K"), std::pair(kRed, false));
+
+    // The price must be below the coins.
+    for (const auto& [arriving, look] : {std::pair{"29500", std::pair(kRed, false)}, {"1", {kWhite, true}}}) {
+        Resources::sharedManager()->addResource(Resources::kCoins, arriving, Resources::ADDITION, true);
+        play("wait 0.05");
+        EXPECT_EQ(newFarmLook("30K"), look) << coins();
+    }
+}
+
+TEST_F(MineMode, TheRockGoesOnWithTheShafts) {
+    std::string shafts = "(5, 0, '0')";
+    for (int shaft = 2; shaft <= 30; ++shaft) shafts += ", (5, 0, '0')";
+    openWith("1" + std::string(100, '0'), shafts);
+    for (std::size_t deepest : {29u, 30u}) {
+        play("repeat 10 wheel 270 480 -20\nwait 3");
+        Worker& miner = *shaft(deepest).workers().at(0);
+        tap(miner);
+        EXPECT_TRUE(miner.isBusy()) << deepest;
+        play("tap-text \"New Farm\"");
+        EXPECT_EQ(panel().mines().size(), deepest + 2);
+    }
+    EXPECT_EQ(save("SELECT count(*) FROM my_mine"), "32");
 }
 
 }  // namespace
