@@ -42,6 +42,7 @@ Launcher::Launcher(const Options& options)
       director_({.assetsFolder = options.assetsFolder,
                  .writableFolder = options.dataFolder,
                  .frameSize = options.frameSize,
+                 .safeArea = options.safeArea,
                  .headless = options.script.has_value()}) {
     java::bootInBackground();
     application_ = game::createApplication();

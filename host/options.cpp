@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 
 #include "app/panel_id.h"
 #include "engine/app/application.h"
@@ -31,6 +32,17 @@ engine::Size frameSizeOf(const std::string& text) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+/// "X,Y,WxH", from the frame's bottom-left corner.
+engine::Rect safeAreaOf(const std::string& text) {
+    static const std::regex kArea(R"((\d{1,4}),(\d{1,4}),(\d{1,4})x(\d{1,4}))");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, kArea) || std::stoi(parts[3]) == 0 || std::stoi(parts[4]) == 0) {
+        throw std::invalid_argument("--safe-area takes X,Y,WxH, not \"" + text + '"');
+    }
+    const auto number = [&](int part) { return static_cast<float>(std::stoi(parts[part])); };
+    return {{number(1), number(2)}, {number(3), number(4)}};
+}
+
 std::string defaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/prosperon";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/prosperon";
@@ -54,6 +66,11 @@ std::optional<Options> Options::parse(int argumentCount, const char* const* argu
             "--size", [&](const std::string& size) { options.frameSize = frameSizeOf(size); },
             "The frame (default 540x960)")
         ->type_name("WxH");
+    command
+        .add_option_function<std::string>(
+            "--safe-area", [&](const std::string& area) { options.safeArea = safeAreaOf(area); },
+            "The part of the frame that a notch or system bar leaves free (default: all of it)")
+        ->type_name("X,Y,WxH");
     command.add_option("--data-dir", options.dataFolder, "The writable folder (default $XDG_DATA_HOME/prosperon)")
         ->type_name("DIR");
     command.add_option("--assets", options.assetsFolder, "The built assets (default: beside the program)")
@@ -72,6 +89,10 @@ std::optional<Options> Options::parse(int argumentCount, const char* const* argu
         return std::nullopt;
     } catch (const std::exception& failure) {
         throw engine::StartupError(failure.what());
+    }
+    if (options.safeArea &&
+        !engine::Rect{{}, options.frameSize}.contains({options.safeArea->right(), options.safeArea->top()})) {
+        throw engine::StartupError("--safe-area must lie inside the frame");
     }
     if (command.count("--data-dir") == 0) options.dataFolder = defaultDataFolder();
     // An unset shell variable must not send a script to the player's own save.

@@ -13,6 +13,8 @@ namespace host {
 struct Options {
     std::optional<int> panel;
     engine::Size frameSize{540, 960};
+    /// The part of the frame that a phone's notch and bars leave free; all of it when empty.
+    std::optional<engine::Rect> safeArea;
     std::string dataFolder;
     std::string assetsFolder;
     /// Each is KEY=VALUE.

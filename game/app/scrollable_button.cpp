@@ -52,7 +52,7 @@ void ScrollableButton::setTouchEnable() {
     addTouchListener({.swallows = false,
                       .began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                      .ended = [this](const Touch&) { onTouchEnded(); },
+                      .ended = [this](const Touch& touch) { onTouchEnded(touch); },
                       .cancelled = [this](const Touch&) { endPress(); }});
 }
 
@@ -71,8 +71,10 @@ void ScrollableButton::onTouchMoved(const Touch& touch) {
     endPress();
 }
 
-void ScrollableButton::onTouchEnded() {
+void ScrollableButton::onTouchEnded(const Touch& touch) {
     endPress();
+    // A finger that slid off the button before it lifted has changed its mind.
+    if (!Objects::checkSpriteTouch(*image_, touch.location)) return;
     // A copy, because the callback may replace itself.
     if (const TapHandler callback = callback_; callback && !cancelled_) callback(this);
 }

@@ -7,7 +7,8 @@
 namespace game {
 
 /// The button of every list. It leaves its touches to the list underneath as well, and a quick move cancels the
-/// press, so a swipe never fires it. Only one in the whole game is pressed at a time.
+/// press, so a swipe never fires it; nor does a press that ends off the button. Only one in the whole game is pressed
+/// at a time.
 ///
 /// Its picture is centred on its position, so children are placed from the picture's middle.
 class ScrollableButton : public Creatable<ScrollableButton> {
@@ -37,7 +38,7 @@ private:
     void setTouchEnable();
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
-    void onTouchEnded();
+    void onTouchEnded(const Touch& touch);
     void endPress();
     void showLook();
 

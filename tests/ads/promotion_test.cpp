@@ -234,7 +234,10 @@ TEST_F(Promotion, OwnAdWatchedToItsEndIsBookedAndReported) {
     EXPECT_EQ(onHud<OwnAdPanel>(), nullptr);
     EXPECT_EQ(audio::musicPlayback(), audio::Playback::Playing);
     EXPECT_EQ(storedSetting("isAdWatchCompleted"), "true");
-    EXPECT_GT(hostCalls("FirebaseManager.load").size(), loads);
+    // The video search starts again at the third code from the end of the order.
+    const std::vector<std::string> allLoads = hostCalls("FirebaseManager.load");
+    EXPECT_THAT(std::vector(allLoads.begin() + static_cast<std::ptrdiff_t>(loads), allLoads.end()),
+                ElementsAre(EndsWith(R"(loadInterstitialAd("example-publisher/404"))")));
     EXPECT_THAT(events("gaeCrossPromo"),
                 ElementsAre(HasSubstr(R"(PromoOnline", "AdsClicked", "Here", 0)"), HasSubstr("PromoClickedOnline"),
                             HasSubstr(R"(PromoOnline", "StoreOpen", "Here", 0)"), HasSubstr("PromoStoreOpenOnline"),

@@ -31,7 +31,8 @@ protected:
 TEST_F(Widgets, ListButtonFiresUnlessSwipedOutsideItsAreaOrOnAnEmptyPixel) {
     ScrollableButton* button = addButton({200, 400}, "Images/ResourceBar/coins.png");
     for (const auto& [step, fires] : {std::pair{"tap 200 400", 1},
-                                      {"drag 200 400 200 500 1", 1},
+                                      {"drag 200 400 215 415 1", 1},
+                                      {"drag 200 400 200 500 1", 0},
                                       {"drag 200 400 200 420 0.03", 0},
                                       {"tap 175 375", 1}}) {
         play(step);

@@ -57,6 +57,8 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"stray"}, "stray"},
         {{"--size", "540"}, "--size"},
         {{"--size", "540x99999"}, "--size"},
+        {{"--safe-area", "0,0,0x900"}, "--safe-area"},
+        {{"--safe-area", "0,40,540x960"}, "--safe-area"},
         {{"--panel", "moon"}, "moon"},
         {{"--seed", "-1"}, "--seed"},
         {{"--set", "online"}, "KEY=VALUE"},

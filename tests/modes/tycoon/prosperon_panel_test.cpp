@@ -1,5 +1,7 @@
 #include "modes/tycoon/prosperon_panel.h"
 
+#include <optional>
+
 #include "engine/scene/progress.h"
 #include "modes/tycoon/manager_panel.h"
 #include "modes/tycoon/menu_panel.h"
@@ -31,6 +33,23 @@ protected:
 
     static ProsperonPanel& panel() { return *ProsperonPanel::sharedManager(); }
     static ProductionUnit& firstUnit() { return *panel().units().back(); }
+
+    /// The middle of the topmost shown picture whose path ends so.
+    Vec2 middleOf(const std::string& image) {
+        std::optional<Rect> topmost;
+        for (const ShownNode& shown : launcher->shownNodes()) {
+            if (!shown.sprite || !shown.sprite->image().ends_with(image)) continue;
+            if (!topmost || shown.box.top() > topmost->top()) topmost = shown.box;
+        }
+        if (!topmost) throw std::runtime_error(image + " is not shown");
+        return topmost->centre();
+    }
+
+    /// In steps far shorter than the ones that cancel a press.
+    void slowDrag(Vec2 from, Vec2 to) {
+        play("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
+             std::to_string(to.y) + " 2");
+    }
 
     float heightOf(const std::string& text) {
         for (const ShownNode& shown : launcher->shownNodes()) {
@@ -170,6 +189,25 @@ TEST_F(Tycoon, HiringRemovesTheRowAndLeavesThoseAboveInPlace) {
     EXPECT_FLOAT_EQ(heightOf("Adrel"), second);
     EXPECT_EQ(save("SELECT my_productid FROM my_productionunit WHERE hasmanager=1"), "1002");
     EXPECT_EQ(savedMoney(), "99");
+}
+
+TEST_F(Tycoon, AButtonFiresOnlyWhenTheFingerLiftsOnIt) {
+    own(1001, 1);
+    haveMoney("1000");
+    launch();
+    // Slow drags: one to the far edge, one across the list, and two that stay on their buttons.
+    const Vec2 expand = middleOf("buy-upgrade-button.png");
+    slowDrag(expand, {0, expand.y});
+    EXPECT_EQ(save("SELECT level FROM my_productionunit"), "1");
+    slowDrag(expand, expand + Vec2(20, 10));
+    EXPECT_EQ(save("SELECT level FROM my_productionunit"), "2");
+
+    play("tap-image manager-menu-button.png\n wait 0.1");
+    const Vec2 buy = middleOf("buy-button-ok.png");
+    slowDrag(buy, {60, buy.y});
+    EXPECT_EQ(save("SELECT hasmanager FROM my_productionunit"), "0");
+    slowDrag(buy, buy - Vec2(20, 10));
+    EXPECT_EQ(save("SELECT hasmanager FROM my_productionunit"), "1");
 }
 
 TEST_F(Tycoon, CrossesStayOnANarrowScreenAndClosedPopUpsAreFreed) {
