@@ -286,6 +286,20 @@ TEST_F(Promotion, ServerThatNeverFinishesHoldsUpNeitherPlayNorTheExit) {
     EXPECT_FALSE(std::filesystem::exists(writable("online-config.plist.part")));
 }
 
+TEST_F(Promotion, AnAnswerTooLargeForACatalogueIsRefusedAndLeavesTheEarlierFile) {
+    launch();
+    const std::size_t largest = ResourceDownloader::kLargestFile;
+    writeFile(writable("online-config.plist"), "earlier");
+    for (const auto& [size, outcome, kept] :
+         {std::tuple{largest + 1, "failed", std::string("earlier")}, {largest, "got", std::string(largest, 'x')}}) {
+        server.answerWith({.body = std::string(size, 'x')});
+        EXPECT_EQ(outcomeOf(ResourceDownloader::create(server.address() + "online-config.plist")),
+                  std::string(outcome) + " online-config.plist");
+        EXPECT_TRUE(readFile(writable("online-config.plist")) == kept) << size;
+        EXPECT_FALSE(std::filesystem::exists(writable("online-config.plist.part"))) << size;
+    }
+}
+
 TEST_F(Promotion, LinksPlantedAtTheTemporaryNamesAreNeverWrittenThrough) {
     namespace fs = std::filesystem;
     const std::string outside = scratch.path("outside");
