@@ -13,11 +13,12 @@ struct Response {
     std::string body;
 };
 
-/// Requests are sent one after another, in the order of the calls.
+/// Requests are sent one after another, in the order of the calls. Each has a time limit, a download a longer one.
 void get(const std::string& url, std::function<void(const Response&)> onResponse);
 
-/// The file appears only after a complete answer with status 200.
-void download(const std::string& url, const std::string& absolutePath, std::function<void(bool succeeded)> onEnd);
+/// The file appears only after a complete answer with status 200 of at most `largestSize` bytes.
+void download(const std::string& url, const std::string& absolutePath, std::size_t largestSize,
+              std::function<void(bool succeeded)> onEnd);
 
 /// Cuts the running transfers short, as failures, and drops those that wait.
 void shutDown();

@@ -40,7 +40,7 @@ std::size_t passToSink(char* bytes, std::size_t, std::size_t length, void* sink)
     return (*static_cast<const TransferQueue::Sink*>(sink))({bytes, length}) ? length : 0;
 }
 
-void configure(CURL* request, const std::string& url, const TransferQueue::Sink& sink) {
+void configure(CURL* request, const std::string& url, const TransferQueue::Sink& sink, std::chrono::seconds longest) {
     curl_easy_setopt(request, CURLOPT_URL, sendable(url).c_str());
     curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
@@ -48,6 +48,7 @@ void configure(CURL* request, const std::string& url, const TransferQueue::Sink&
     curl_easy_setopt(request, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(request, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(request, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+    curl_easy_setopt(request, CURLOPT_TIMEOUT, static_cast<long>(longest.count()));
     curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
     // Otherwise ending a transfer waits for its name lookup.
     curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);
@@ -59,8 +60,8 @@ void configure(CURL* request, const std::string& url, const TransferQueue::Sink&
 
 }  // namespace
 
-TransferQueue::TransferQueue()
-    : transfers_(newTransferSet()), worker_([this](const std::stop_token& stop) { work(stop); }) {}
+TransferQueue::TransferQueue(std::chrono::seconds longest)
+    : longest_(longest), transfers_(newTransferSet()), worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
 TransferQueue::~TransferQueue() {
     worker_.request_stop();
@@ -88,7 +89,7 @@ void TransferQueue::work(const std::stop_token& stop) {
 
 int TransferQueue::fetch(const std::string& url, const Sink& sink, const std::stop_token& stop) {
     CURL* request = curl_easy_init();
-    configure(request, url, sink);
+    configure(request, url, sink, longest_);
     curl_multi_add_handle(transfers_, request);
 
     int running = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -19,7 +20,8 @@ public:
     using Fetch = std::function<int(const std::string& url, const Sink& sink)>;
     using Job = std::function<void(const Fetch& fetch)>;
 
-    TransferQueue();
+    /// A transfer that has not ended `longest` after it began is cut short, as a failure.
+    explicit TransferQueue(std::chrono::seconds longest);
     ~TransferQueue();
 
     void add(Job job);
@@ -28,6 +30,7 @@ private:
     void work(const std::stop_token& stop);
     int fetch(const std::string& url, const Sink& sink, const std::stop_token& stop);
 
+    std::chrono::seconds longest_;
     void* transfers_;
     std::mutex mutex_;
     std::condition_variable_any jobAdded_;

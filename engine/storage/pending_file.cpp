@@ -1,13 +1,26 @@
 #include "engine/storage/pending_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace engine {
+namespace {
+
+/// Whatever is under the name goes first and is never written through: a link planted there would carry the contents
+/// out of the folder, and the rename would then put the link itself in the file's place.
+std::FILE* createAnew(const std::string& path) {
+    unlink(path.c_str());
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = fdopen(descriptor, "wb");
+    if (!file) close(descriptor);
+    return file;
+}
+
+}  // namespace
 
 PendingFile::PendingFile(std::string absolutePath)
-    : path_(std::move(absolutePath)),
-      temporaryPath_(path_ + ".part"),
-      file_(std::fopen(temporaryPath_.c_str(), "wbe")) {}
+    : path_(std::move(absolutePath)), temporaryPath_(path_ + ".part"), file_(createAnew(temporaryPath_)) {}
 
 PendingFile::~PendingFile() {
     if (!file_) return;

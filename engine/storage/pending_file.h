@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A file that is written under a temporary name and appears under its own only once it is complete.
+/// A file that is written under a temporary name and appears under its own only once it is complete. The temporary
+/// file is always a new one, so a link found under its name is replaced rather than followed.
 class PendingFile {
 public:
     explicit PendingFile(std::string absolutePath);

@@ -71,7 +71,8 @@ std::string ResourceDownloader::fileNameFromUrl(const std::string& url) {
 void ResourceDownloader::startDownload() {
     const std::string path = files::writablePath() + fileName_;
     if (staysInside(fileName_) && createFoldersTo(path)) {
-        http::download(url_, path, [self = shared_from_this()](bool succeeded) { self->finish(succeeded); });
+        http::download(url_, path, kLargestFile,
+                       [self = shared_from_this()](bool succeeded) { self->finish(succeeded); });
     } else {
         // Later, because the creator has yet to set the delegate.
         engine_thread::post([self = shared_from_this()] { self->finish(false); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ public:
         downloader->init(address...);
         return downloader;
     }
+
+    /// The one file fetched is the promotions catalogue, of a few KB. A larger answer fails the download, so that no
+    /// server can fill the folder that also holds the save.
+    static constexpr std::size_t kLargestFile = 512 * 1024;
 
     /// What follows the last slash or backslash.
     static std::string fileNameFromUrl(const std::string& url);

@@ -289,6 +289,49 @@ TEST_F(Promotion, ServerThatNeverFinishesHoldsUpNeitherPlayNorTheExit) {
     EXPECT_FALSE(std::filesystem::exists(writable("online-config.plist.part")));
 }
 
+TEST_F(Promotion, AnAnswerTooLargeForACatalogueIsRefusedAndLeavesTheEarlierFile) {
+    launch();
+    const std::size_t largest = ResourceDownloader::kLargestFile;
+    writeFile(writable("online-config.plist"), "earlier");
+    for (const auto& [size, outcome, kept] :
+         {std::tuple{largest + 1, "failed", std::string("earlier")}, {largest, "got", std::string(largest, 'x')}}) {
+        server.answerWith({.body = std::string(size, 'x')});
+        EXPECT_EQ(outcomeOf(ResourceDownloader::create(server.address() + "online-config.plist")),
+                  std::string(outcome) + " online-config.plist");
+        EXPECT_TRUE(readFile(writable("online-config.plist")) == kept) << size;
+        EXPECT_FALSE(std::filesystem::exists(writable("online-config.plist.part"))) << size;
+    }
+}
+
+TEST_F(Promotion, LinksPlantedAtTheTemporaryNamesAreNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const std::string outside = scratch.path("outside");
+    writeFile(outside, "not the game's");
+    fs::create_directory(writable("BinaryDatabase"));
+    const std::vector<std::string> files{"scores.sqlite", "BinaryDatabase/scores-A.sqlite",
+                                         "BinaryDatabase/scores.sqlite", "online-config.plist"};
+    for (int index = 0; const std::string& file : files) {
+        // Half of them lead to a file that is there, half to one that is not.
+        fs::create_symlink(index++ % 2 ? outside : scratch.path("nowhere-" + std::to_string(index)),
+                           writable(file + ".part"));
+    }
+    server.answerWith({.body = "<plist/>"});
+    launch();
+    play("back");
+    awaitOutside([&] { return fs::exists(writable("online-config.plist")); });
+
+    EXPECT_EQ(readFile(outside), "not the game's");
+    for (const auto& entry : fs::directory_iterator(scratch.path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("nowhere")) << entry.path();
+    }
+    for (const std::string& file : files) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(writable(file)))) << file;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(writable(file + ".part")))) << file;
+    }
+    EXPECT_EQ(readFile(writable("online-config.plist")), "<plist/>");
+    EXPECT_EQ(save("SELECT count(*) FROM resources"), "3");
+}
+
 TEST_F(Promotion, DownloadFailsWithoutAServerOrWithANameThatLeavesTheFolder) {
     launch();
     const std::string deadAddress = LoopbackServer().address();

@@ -1,10 +1,12 @@
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/net/http.h"
+#include "engine/net/transfer_queue.h"
 #include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "engine/storage/property_list.h"
@@ -248,7 +250,7 @@ protected:
     }
 
     void download() {
-        http::download(server.address() + "file", target.path("file"),
+        http::download(server.address() + "file", target.path("file"), std::size_t{4} << 20,
                        [this](bool succeeded) { events.push_back(succeeded ? "saved" : "failed"); });
     }
 
@@ -309,6 +311,26 @@ TEST_F(EngineNetwork, AnEndlessAnswerHoldsUpNeitherOtherRequestsNorTheExit) {
     http::shutDown();
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_THAT(filesIn(target.path()), IsEmpty());
+}
+
+TEST(EngineTransferQueue, ATrickleIsCutOffAtTheTimeLimitAndTheNextRequestGoesOut) {
+    LoopbackServer trickle, prompt;
+    trickle.answerWith({.isEndless = true});
+    prompt.answerWith({.body = "prompt"});
+    std::promise<int> first, second;
+    TransferQueue queue(1s);
+    const auto fetchInto = [&](std::promise<int>& status, const std::string& url) {
+        queue.add([&status, url](const TransferQueue::Fetch& fetch) {
+            status.set_value(fetch(url, [](std::string_view) { return true; }));
+        });
+    };
+    fetchInto(first, trickle.address());
+    fetchInto(second, prompt.address());
+    auto secondStatus = second.get_future();
+    ASSERT_EQ(secondStatus.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(first.get_future().get(), 0);
+    EXPECT_EQ(secondStatus.get(), 200);
+    EXPECT_EQ(prompt.requests().size(), 1u);
 }
 
 }  // namespace

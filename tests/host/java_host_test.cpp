@@ -96,6 +96,23 @@ TEST_F(JavaHost, TheLogHasOneLineForEachCallAndStaysBounded) {
     EXPECT_LE(bytes, 1u << 20);
 }
 
+TEST_F(JavaHost, ALinkPlantedAsTheLogIsRefusedWithOneLine) {
+    namespace fs = std::filesystem;
+    TemporaryFolder outside;
+    writeFile(outside.path("file"), "not the game's");
+    fs::create_symlink(outside.path("file"), writable.path("host.log"));
+    callStatic(kApplication, "setUserName", "first");
+    fs::remove(writable.path("host.log"));
+    fs::create_symlink(outside.path("absent"), writable.path("host.log"));
+    callStatic(kApplication, "setUserName", "second");
+
+    EXPECT_EQ(readFile(outside.path("file")), "not the game's");
+    EXPECT_FALSE(fs::exists(outside.path("absent")));
+    const std::string lines = errors.take();
+    EXPECT_THAT(lines, AllOf(StartsWith("error: cannot write " + writable.path("host.log")), EndsWith("\n")));
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 1);
+}
+
 /// Hears the video callbacks in the game's place.
 class JavaHostVideo : public JavaHost {
 protected:

@@ -1,9 +1,12 @@
 package org.hostapp.cpp;
 
 import java.io.File;
-import java.io.FileOutputStream;
 import java.io.IOException;
+import java.io.OutputStream;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.LinkOption;
+import java.nio.file.StandardOpenOption;
 import java.util.StringJoiner;
 
 /** {@code host.log}: one line for each call received, such as {@code FeedbackHelper.generateFeedback(2)}. */
@@ -33,11 +36,12 @@ final class HostLog {
     }
 
     private static void append(byte[] line) {
-        boolean isFull = file.length() + line.length > LARGEST_SIZE;
-        if (isFull) {
-            file.renameTo(new File(file + ".1"));
+        if (file.length() + line.length > LARGEST_SIZE && !file.renameTo(new File(file + ".1"))) {
+            file.delete();
         }
-        try (FileOutputStream stream = new FileOutputStream(file, !isFull)) {
+        // Never through a link: one planted under the name would carry the log out of the folder.
+        try (OutputStream stream = Files.newOutputStream(file.toPath(), StandardOpenOption.CREATE,
+                StandardOpenOption.APPEND, LinkOption.NOFOLLOW_LINKS)) {
             stream.write(line);
         } catch (IOException failure) {
             if (!hasFailed) {
