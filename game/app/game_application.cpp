@@ -157,8 +157,7 @@ void GameApplication::initializeDatabase() {
     // Opening a save that could not be copied would give it a header, and no later launch would copy it again.
     const std::string save = files::writablePath() + kScoresFile;
     if (files::size(save) == 0) return log::error("progress cannot be saved: " + save + " could not be created");
-    playerDatabase.open(save, Database::Kind::Save);
-    if (const auto damage = findDamageInSave(playerDatabase)) playerDatabase.abandon(*damage);
+    playerDatabase.open(save, Database::Kind::Save, findDamageInSave);
 }
 
 std::string GameApplication::getUserDomain() {

@@ -162,6 +162,9 @@ TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
     const std::string sound = readFile(file());
     for (const auto& [change, reason] :
          {std::pair{"UPDATE resources SET amount='12x' WHERE resid=2", "resources.amount"},
+          {"UPDATE resources SET amount='007' WHERE resid=2", "resources.amount"},
+          // In the default journal mode, switching to the log alone would rewrite the header.
+          {"PRAGMA journal_mode=DELETE; UPDATE my_mine SET storage='0042'", "my_mine.storage"},
           {"UPDATE my_mine SET storage='-5'", "my_mine.storage"},
           {"UPDATE my_productionunit SET level=2147483647", "my_productionunit.level"},
           {"UPDATE my_plantableobject SET level=-3", "my_plantableobject.level"},
