@@ -186,6 +186,39 @@ TEST_F(DurabilitySave, DamagedSettingsAreKeptAndProgressIsStillSaved) {
     EXPECT_NE(money(), before);
 }
 
+TEST_F(DurabilitySave, ASaveKeepsItsCatalogueWhenTheSettingsAreLost) {
+    const auto launchWithSeed = [this](int seed) {
+        ChildProcess game(
+            gameCommand({"--script", "-", "--seed", std::to_string(seed), "--data-dir", options.dataFolder}));
+        return game.finish();
+    };
+    const auto catalogueIs = [this](const std::string& domain) {
+        return fs::exists(file("BinaryDatabase/scores-" + domain + ".sqlite"));
+    };
+    for (const auto& [id, domain, other] : {std::tuple{"3", "A", "B"}, {"2", "B", "A"}}) {
+        for (const bool isDamaged : {true, false}) {
+            SCOPED_TRACE(std::string(domain) + (isDamaged ? " damaged" : " removed"));
+            fs::remove_all(options.dataFolder);
+            fs::create_directory(options.dataFolder);
+            storeSetting("userDomainIdKey", id);
+            EXPECT_EQ(launchWithSeed(1).errors, "");
+            // Different seeds would draw both catalogues.
+            for (int seed = 1; seed <= 6; ++seed) {
+                Database::removeJournals(file("settings.sqlite"));
+                if (isDamaged) {
+                    writeFile(file("settings.sqlite"), randomBytes(2 * kPageBytes));
+                } else {
+                    fs::remove(file("settings.sqlite"));
+                }
+                const auto outcome = launchWithSeed(seed);
+                EXPECT_THAT(outcome.errors, MatchesRegex(isDamaged ? kCannotSave + "settings.sqlite[^\n]*\n" : ""));
+                ASSERT_TRUE(catalogueIs(domain));
+                EXPECT_FALSE(catalogueIs(other)) << seed;
+            }
+        }
+    }
+}
+
 TEST_F(DurabilitySave, AReadOnlySaveIsReportedAndWorksAgainOnceItIsWritable) {
     // Without its capabilities, even the superuser is bound by a file's mode.
     const Words unprivileged = geteuid() == 0 ? Words{"setpriv", "--bounding-set=-all", "--inh-caps=-all"} : Words{};
