@@ -157,6 +157,27 @@ TEST_F(DurabilitySave, TheLogOfAKilledRunIsNotFoldedIntoADamagedFile) {
     EXPECT_TRUE(readFile(file("scores.sqlite-wal")) == log);
 }
 
+TEST_F(DurabilitySave, InstantMoneyIsSavedWholeWhileItsCoinsStillFly) {
+    // The free business alone, with no manager, earns nothing by itself and 1.2K in the two minutes of the reward.
+    constexpr int kReward = 1200;
+    storeSetting("prosperontutorial", "5");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 0)");
+    const auto launchAndQuit = [this] { EXPECT_EQ(ChildProcess(command()).finish().errors, ""); };
+    // The coins land between 1.25 s and 1.9 s after the notice; the last round quits in the ordinary way.
+    for (const std::string wait : {"0", "0.5", "1.4", "3"}) {
+        SCOPED_TRACE(wait);
+        const int before = std::stoi(money());
+        ChildProcess game(command());
+        for (const std::string& step : Words{"await-text Collect* 25", "wait 1", "tap-text Collect*",
+                                             "await-text \"* Money Is Added\" 5", "wait " + wait}) {
+            ASSERT_TRUE(game.step(step));
+        }
+        EXPECT_EQ((wait == "3" ? game.finish() : game.kill()).errors, "");
+        launchAndQuit();
+        EXPECT_EQ(std::stoi(money()), before + kReward);
+    }
+}
+
 TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
     prepareRichPlayer();
     const std::string sound = readFile(file());
