@@ -66,7 +66,7 @@ int Statement::step() {
     return result;
 }
 
-bool Database::open(const std::string& path, Kind kind) {
+bool Database::open(const std::string& path, Kind kind, const Check& check) {
     close();
     path_ = path;
     kind_ = kind;
@@ -77,15 +77,17 @@ bool Database::open(const std::string& path, Kind kind) {
         return false;
     }
     sqlite3_busy_timeout(connection_, kBusyMilliseconds);
-    if (kind == Kind::Save) prepareForSaving();
+    if (kind == Kind::Save) prepareForSaving(check);
     return !hasReportedFailure_;
 }
 
-void Database::prepareForSaving() {
+void Database::prepareForSaving(const Check& check) {
     // Journals take the mode of their database, and would keep it read-only after the player has unlocked it.
     for (const char* suffix : kJournalSuffixes) files::allowWriting(path_ + suffix);
     // SQLite by itself would go on writing to the pages that are still sound.
     if (!isIntact()) return abandon("the file is damaged");
+    // Before the switch to the log, which rewrites the header of a file in the default mode.
+    if (const auto damage = check ? check(*this) : std::nullopt) return abandon(*damage);
     if (sqlite3_db_readonly(connection_, "main")) return reportFailure("the file is read-only");
     prepare("PRAGMA journal_mode=WAL").nextRow();
     prepare("PRAGMA synchronous=NORMAL").run();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -56,8 +58,11 @@ public:
     Database& operator=(const Database&) = delete;
     ~Database() { close(); }
 
-    /// A file that is not there is created.
-    bool open(const std::string& path, Kind kind);
+    /// Names what makes the contents of a save unusable, or gives nothing.
+    using Check = std::function<std::optional<std::string>(Database&)>;
+
+    /// A file that is not there is created. A save that fails the check is abandoned before anything is written to it.
+    bool open(const std::string& path, Kind kind, const Check& check = {});
     void close();
     /// Logs the reason as the first failure and closes, leaving the file and its log as they are.
     void abandon(const std::string& reason);
@@ -78,7 +83,7 @@ private:
     friend class Statement;
     friend class Transaction;
 
-    void prepareForSaving();
+    void prepareForSaving(const Check& check);
     bool isIntact();
     /// With SQLite's own reason.
     void reportFailure();

@@ -1,6 +1,7 @@
 #include "app/game_application.h"
 
 #include <array>
+#include <optional>
 
 #include "ads/ads_show_button.h"
 #include "app/asset_paths.h"
@@ -52,8 +53,17 @@ std::string deviceSetting(const std::string& key) {
     return value.empty() ? "0" : value;
 }
 
-std::string catalogueFile() {
-    return "scores-" + GameApplication::getUserDomain() + ".sqlite";
+std::string catalogueFile(const std::string& domain = GameApplication::getUserDomain()) {
+    return "scores-" + domain + ".sqlite";
+}
+
+/// Each launch copies the catalogue of its user domain, so the copy tells which one a save began with when the settings
+/// have been lost. Nothing for a new player.
+std::optional<int> copiedUserDomainId() {
+    for (const auto& [domain, id] : {std::pair{"A", 1}, {"B", 2}}) {
+        if (files::exists(files::writablePath() + kShippedFolder + catalogueFile(domain))) return id;
+    }
+    return std::nullopt;
 }
 
 /// A missing asset or a failed write leaves the target as it was; opening and using it then reports the rest.
@@ -133,7 +143,8 @@ void GameApplication::initializeOthers() {
     settings::setBoolean(setting::kIsAdWatchCompleted, false);
     settings::setInteger(setting::kWatchAdRewardAmount, 0);
     if (settings::integer(setting::kUserDomainId) == 0) {
-        settings::setInteger(setting::kUserDomainId, static_cast<int>(random::next() % 40 / 10 + 1));
+        const std::optional<int> copied = copiedUserDomainId();
+        settings::setInteger(setting::kUserDomainId, copied ? *copied : static_cast<int>(random::next() % 40 / 10 + 1));
     }
 
     createEditableCopyOfDatabaseIfNeeded();
@@ -159,8 +170,7 @@ void GameApplication::initializeDatabase() {
     // Opening a save that could not be copied would give it a header, and no later launch would copy it again.
     const std::string save = files::writablePath() + kScoresFile;
     if (files::size(save) == 0) return log::error("progress cannot be saved: " + save + " could not be created");
-    playerDatabase.open(save, Database::Kind::Save);
-    if (const auto damage = findDamageInSave(playerDatabase)) playerDatabase.abandon(*damage);
+    playerDatabase.open(save, Database::Kind::Save, findDamageInSave);
 }
 
 std::string GameApplication::getUserDomain() {

@@ -5,8 +5,8 @@
 namespace game {
 namespace {
 
-/// An empty amount counts as 0 in every sum.
-const std::string kIsAmount = "ifnull(value, '') NOT GLOB '*[^0-9]*'";
+/// Digits with no leading zero, which the arithmetic needs. An empty amount counts as 0 in every sum.
+const std::string kIsAmount = "ifnull(value, '') NOT GLOB '*[^0-9]*' AND ifnull(value, '') NOT GLOB '0?*'";
 const std::string kIsLevel = "value BETWEEN 0 AND " + std::to_string(kHighestCredibleLevel);
 
 struct Column {

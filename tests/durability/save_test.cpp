@@ -192,11 +192,35 @@ TEST_F(DurabilitySave, TheLogOfAKilledRunIsNotFoldedIntoADamagedFile) {
     EXPECT_TRUE(readFile(file("scores.sqlite-wal")) == log);
 }
 
+TEST_F(DurabilitySave, InstantMoneyIsSavedWholeWhileItsCoinsStillFly) {
+    // The free business alone, with no manager, earns nothing by itself and 1.2K in the two minutes of the reward.
+    constexpr int kReward = 1200;
+    storeSetting("prosperontutorial", "5");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 0)");
+    const auto launchAndQuit = [this] { EXPECT_EQ(ChildProcess(command()).finish().errors, ""); };
+    // The coins land between 1.25 s and 1.9 s after the notice; the last round quits in the ordinary way.
+    for (const std::string wait : {"0", "0.5", "1.4", "3"}) {
+        SCOPED_TRACE(wait);
+        const int before = std::stoi(money());
+        ChildProcess game(command());
+        for (const std::string& step : Words{"await-text Collect* 25", "wait 1", "tap-text Collect*",
+                                             "await-text \"* Money Is Added\" 5", "wait " + wait}) {
+            ASSERT_TRUE(game.step(step));
+        }
+        EXPECT_EQ((wait == "3" ? game.finish() : game.kill()).errors, "");
+        launchAndQuit();
+        EXPECT_EQ(std::stoi(money()), before + kReward);
+    }
+}
+
 TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
     prepareRichPlayer();
     const std::string sound = readFile(file());
     for (const auto& [change, reason] :
          {std::pair{"UPDATE resources SET amount='12x' WHERE resid=2", "resources.amount"},
+          {"UPDATE resources SET amount='007' WHERE resid=2", "resources.amount"},
+          // In the default journal mode, switching to the log alone would rewrite the header.
+          {"PRAGMA journal_mode=DELETE; UPDATE my_mine SET storage='0042'", "my_mine.storage"},
           {"UPDATE my_mine SET storage='-5'", "my_mine.storage"},
           {"UPDATE my_productionunit SET level=2147483647", "my_productionunit.level"},
           {"UPDATE my_plantableobject SET level=-3", "my_plantableobject.level"},
@@ -216,6 +240,39 @@ TEST_F(DurabilitySave, DamagedSettingsAreKeptAndProgressIsStillSaved) {
     EXPECT_THAT(playToTheEnd(), MatchesRegex(kCannotSave + "settings.sqlite[^\n]*\n"));
     EXPECT_TRUE(readFile(file("settings.sqlite")) == damaged);
     EXPECT_NE(money(), before);
+}
+
+TEST_F(DurabilitySave, ASaveKeepsItsCatalogueWhenTheSettingsAreLost) {
+    const auto launchWithSeed = [this](int seed) {
+        ChildProcess game(
+            gameCommand({"--script", "-", "--seed", std::to_string(seed), "--data-dir", options.dataFolder}));
+        return game.finish();
+    };
+    const auto catalogueIs = [this](const std::string& domain) {
+        return fs::exists(file("BinaryDatabase/scores-" + domain + ".sqlite"));
+    };
+    for (const auto& [id, domain, other] : {std::tuple{"3", "A", "B"}, {"2", "B", "A"}}) {
+        for (const bool isDamaged : {true, false}) {
+            SCOPED_TRACE(std::string(domain) + (isDamaged ? " damaged" : " removed"));
+            fs::remove_all(options.dataFolder);
+            fs::create_directory(options.dataFolder);
+            storeSetting("userDomainIdKey", id);
+            EXPECT_EQ(launchWithSeed(1).errors, "");
+            // Different seeds would draw both catalogues.
+            for (int seed = 1; seed <= 6; ++seed) {
+                Database::removeJournals(file("settings.sqlite"));
+                if (isDamaged) {
+                    writeFile(file("settings.sqlite"), randomBytes(2 * kPageBytes));
+                } else {
+                    fs::remove(file("settings.sqlite"));
+                }
+                const auto outcome = launchWithSeed(seed);
+                EXPECT_THAT(outcome.errors, MatchesRegex(isDamaged ? kCannotSave + "settings.sqlite[^\n]*\n" : ""));
+                ASSERT_TRUE(catalogueIs(domain));
+                EXPECT_FALSE(catalogueIs(other)) << seed;
+            }
+        }
+    }
 }
 
 TEST_F(DurabilitySave, AReadOnlySaveIsReportedAndWorksAgainOnceItIsWritable) {

@@ -62,7 +62,7 @@ void ProsperonPanel::loadUserElements() {
 }
 
 void ProsperonPanel::update(float /*seconds*/) {
-    moneyLabel_->setText(tycoon::moneyText(Resources::sharedManager()->amountOfResource(Resources::kMoney)));
+    moneyLabel_->setText(tycoon::moneyText(shownMoney()));
 }
 
 void ProsperonPanel::loadAchivementAndMenu() {

@@ -48,7 +48,8 @@ public:
     std::string getInstantCoin(int seconds) const;
     /// Pays that amount.
     void instantCoin(int seconds);
-    /// Coins fly to the target, and each pays its share of the seconds as it arrives.
+    /// Pays twenty shares of the seconds at once; coins fly to the target, and the money label counts each in as it
+    /// arrives.
     void moneyEarnAnimation(Vec2 from, Vec2 to, float seconds);
 
     void btnQuestCallBack();
@@ -69,9 +70,13 @@ private:
     // Coins and rewards, in prosperon_panel_rewards.cpp
     void showCoinBurst(Vec2 position, float emitSeconds, float lifeSeconds);
     std::string moneyOf(int seconds) const;
+    /// The money, less what is still flying to the label.
+    std::string shownMoney() const;
     void pulseMoneyLabel();
 
     float profitMultiplier_ = 1;
+    /// Instant money that is saved but whose coins have yet to arrive.
+    std::string moneyOnItsWay_ = "0";
     ProductionUnit::List units_;
     Size cellSize_;
     Sprite* userBar_ = nullptr;

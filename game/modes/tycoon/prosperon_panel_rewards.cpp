@@ -54,6 +54,13 @@ std::string ProsperonPanel::moneyOf(int seconds) const {
     return CustomMath::division(thousandths, 1000);
 }
 
+std::string ProsperonPanel::shownMoney() const {
+    const std::string money = Resources::sharedManager()->amountOfResource(Resources::kMoney);
+    if (moneyOnItsWay_ == "0") return money;
+    // What was spent before its coins arrived is no longer there to show.
+    return CustomMath::isSmaller(money, moneyOnItsWay_) ? "0" : CustomMath::subtraction(money, moneyOnItsWay_);
+}
+
 std::string ProsperonPanel::getInstantCoin(int seconds) const {
     return CustomMath::abbreviationForValue(moneyOf(seconds));
 }
@@ -67,8 +74,13 @@ void ProsperonPanel::moneyEarnAnimation(Vec2 from, Vec2 to, float seconds) {
     showCoinBurst(from, 0.5f, 0.7f);
     showAlert(getInstantCoin(static_cast<int>(seconds)) + " Money Is Added");
 
-    const auto arrive = [this, share = static_cast<int>(seconds / kFlyingCoins)] {
-        instantCoin(share);
+    // Saved whole at once, so that closing the game while the coins fly costs nothing; each coin counts in its share.
+    const std::string share = moneyOf(static_cast<int>(seconds / kFlyingCoins));
+    const std::string reward = CustomMath::multiplication(share, std::to_string(kFlyingCoins));
+    Resources::sharedManager()->addResource(Resources::kMoney, reward, Resources::ADDITION, true);
+    moneyOnItsWay_ = CustomMath::addition(moneyOnItsWay_, reward);
+    const auto arrive = [this, share] {
+        moneyOnItsWay_ = CustomMath::subtraction(moneyOnItsWay_, share);
         pulseMoneyLabel();
     };
     for (int count = 0; count < kFlyingCoins; ++count) {

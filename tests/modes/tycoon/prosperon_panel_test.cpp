@@ -238,8 +238,10 @@ TEST_F(Tycoon, RewardsDoubleTheIncomeAndPayInTwentyTruncatedParts) {
 
     panel().moneyEarnAnimation({270, 240}, {200, 880}, 120);
     play(R"(await-text "342 Money Is Added" 1)");
-    EXPECT_EQ(savedMoney(), "0");
-    play("wait 3\n expect-no-image Tk.png");
+    // Saved at once, and counted in on screen as the coins arrive.
+    EXPECT_EQ(savedMoney(), "340");
+    play("expect-text $0\n wait 1.6\n expect-no-text $0\n expect-no-text $340");
+    play("wait 1.4\n expect-no-image Tk.png\n expect-text $340");
     EXPECT_EQ(savedMoney(), "340");
     EXPECT_EQ(panel().moneyLabel()->scaleX(), 1);
 }
