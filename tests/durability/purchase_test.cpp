@@ -61,15 +61,17 @@ protected:
         launcher->release(top->centre());
     }
 
-    /// Makes the purchase once, and finds that a kill before any of its writes leaves the save as it was before or
-    /// as it is after it. With `failingFrom`, that write and all after it fail; then the save and the screen must be
-    /// as they were. Returns whether the purchase went through.
+    /// Makes the purchase once, in at most one commit, and finds that a kill before any of its writes leaves the save
+    /// as it was before or as it is after it. With `failingFrom`, that write and all after it fail; then the save and
+    /// the screen must be as they were. Returns whether the purchase went through.
     bool tryPurchase(const Purchase& purchase, int failingFrom = 0, int failure = SQLITE_OK) {
         const std::string rowsBefore = rowsIn(saveFile());
         const std::string seenBefore = seen();
         disk.failFrom(failingFrom, failure);
         disk.copyBeforeEachWrite();
+        const int commitsBefore = application().playerDatabase.commitCount();
         purchase();
+        EXPECT_LE(application().playerDatabase.commitCount() - commitsBefore, 1);
         const bool hasFailed = disk.hasFailed();
         disk.mend();
 
