@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <sstream>
 
 #include "data/resources.h"
 #include "engine/scene/inspection.h"
