@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "benchmarks/running_game.h"
@@ -40,11 +41,18 @@ int rowsWritten() {
     return count.integer(0);
 }
 
+/// Notes as counters the rows that the rounds write to the save and the commits that they take, per round.
+void countWrites(benchmark::State& state, const std::function<void()>& rounds) {
+    Database& save = application().playerDatabase;
+    const int rows = rowsWritten();
+    const int commits = save.commitCount();
+    rounds();
+    state.counters["rows"] = benchmark::Counter(rowsWritten() - rows, benchmark::Counter::kAvgIterations);
+    state.counters["commits"] = benchmark::Counter(save.commitCount() - commits, benchmark::Counter::kAvgIterations);
+}
+
 void frameWithoutDrawing(benchmark::State& state) {
-    const int before = rowsWritten();
-    measure(state, [] { launcher().advance(kFrameSeconds); });
-    const int after = rowsWritten();
-    state.counters["rows"] = benchmark::Counter(after - before, benchmark::Counter::kAvgIterations);
+    countWrites(state, [&] { measure(state, [] { launcher().advance(kFrameSeconds); }); });
 }
 
 /// The statement that a payment makes, on a database like the player's, with SQLite alone.
@@ -73,7 +81,9 @@ void bareRowUpdate(benchmark::State& state) {
 void upgrade(benchmark::State& state) {
     const ProductionUnit::List& units = ProsperonPanel::sharedManager()->units();
     Resources::sharedManager()->addResource(Resources::kMoney, std::string(100, '9'), Resources::ADDITION, false);
-    for (std::size_t round = 0; [[maybe_unused]] auto _ : state) units[round++ % units.size()]->buyWork();
+    countWrites(state, [&] {
+        for (std::size_t round = 0; [[maybe_unused]] auto _ : state) units[round++ % units.size()]->buyWork();
+    });
 }
 
 void priceStepByStep(benchmark::State& state) {

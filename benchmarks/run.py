@@ -115,13 +115,15 @@ def speed():
     print_heading("Figure", "Measured", "Floor", "Ratio", "Limit", "Note")
     late, _ = benchmark("late tycoon", "frameWithoutDrawing|bareRowUpdate")
     frames = late["frameWithoutDrawing"]
-    rows = statistics.mean(result["rows"] for result in frames)
-    note = f"floor: its {rows:.2f} row updates; {worst(frames)}"
+    rows, commits = (statistics.mean(result[counter] for result in frames) for counter in ("rows", "commits"))
+    note = f"floor: its {rows:.2f} row updates, in {commits:.2f} commits; {worst(frames)}"
     compare("Late tycoon, not drawn", milliseconds(frames), rows * milliseconds(late["bareRowUpdate"]), "ms", 2, note)
 
     late, _ = benchmark("late tycoon", "upgrade|priceStepByStep")
     times = milliseconds(late["upgrade"]), milliseconds(late["priceStepByStep"])
-    compare("Upgrade at level 1000", *times, "ms", 0.1, "floor: the price worked out step by step")
+    commits = statistics.mean(result["commits"] for result in late["upgrade"])
+    note = f"floor: the price worked out step by step; {commits:.2f} commits each"
+    compare("Upgrade at level 1000", *times, "ms", 0.1, note)
 
     peak = 0
     for scene in BUSY_SCENES:

@@ -77,6 +77,13 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
         return false;
     }
     sqlite3_busy_timeout(connection_, kBusyMilliseconds);
+    commitCount_ = 0;
+    const auto countCommit = [](void* count) {
+        ++*static_cast<int*>(count);
+        // Lets it go ahead.
+        return 0;
+    };
+    sqlite3_commit_hook(connection_, countCommit, &commitCount_);
     if (kind == Kind::Save) prepareForSaving(check);
     return !hasReportedFailure_;
 }
@@ -117,6 +124,10 @@ void Database::removeJournals(const std::string& path) {
 
 int Database::lastInsertedRowId() const {
     return connection_ ? static_cast<int>(sqlite3_last_insert_rowid(connection_)) : 0;
+}
+
+int Database::changedRowCount() const {
+    return connection_ ? sqlite3_changes(connection_) : 0;
 }
 
 void Database::reportFailure() {

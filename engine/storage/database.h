@@ -78,6 +78,11 @@ public:
     }
 
     int lastInsertedRowId() const;
+    /// The rows that the last statement carried out inserted, changed or deleted.
+    int changedRowCount() const;
+    /// The transactions that have gone to the file since it was opened, a statement outside one counting as one. A
+    /// commit that fails at the last moment is counted too.
+    int commitCount() const { return commitCount_; }
 
 private:
     friend class Statement;
@@ -95,6 +100,7 @@ private:
     bool hasReportedFailure_ = false;
     /// Every statement that failed, reported or not, so that a transaction can tell whether all of it was written.
     int failureCount_ = 0;
+    int commitCount_ = 0;
 };
 
 /// The writes of one action of the player, which reach the file all together or not at all. It begins when it is

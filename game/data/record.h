@@ -57,14 +57,17 @@ template <class Self>
 class PlayerRecord : public Record<Self, &GameApplication::playerDatabase> {
 public:
     /// Adds the record as a new row and takes that row's key, or 0 when the row could not be written.
-    void insertIntoDatabase() {
+    bool insertIntoDatabase() {
         static const std::string sql = columns::insertSql(this->table(), valueColumns());
         key() = boundTo(sql).run() ? this->database().lastInsertedRowId() : 0;
+        return key() != 0;
     }
 
-    void updateDatabase() {
+    /// Whether the record's row took the change. A record that has no row, such as one whose insert failed, has
+    /// nowhere to put it.
+    bool updateDatabase() {
         static const std::string sql = columns::updateSql(this->table(), valueColumns(), this->keyColumn() + "=?");
-        boundTo(sql).bind(key()).run();
+        return boundTo(sql).bind(key()).run() && this->database().changedRowCount() == 1;
     }
 
     static void deleteDatabase(int rowKey) {

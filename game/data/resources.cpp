@@ -41,4 +41,12 @@ void Resources::addResource(int resourceId, const std::string& value, ARITHMETIC
     if (refreshesTopBar) KAVOScoreBar::sharedManager()->updateScoreBar();
 }
 
+bool Resources::saveTogether(const std::function<bool()>& writes) {
+    const std::vector<DBResourceInfo> before = records_;
+    Transaction purchase(application().playerDatabase);
+    if (writes() && purchase.commit()) return true;
+    records_ = before;
+    return false;
+}
+
 }  // namespace game

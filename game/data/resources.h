@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/alert_view_delegate.h"
@@ -30,8 +32,31 @@ public:
     /// An id without a row changes nothing.
     void addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
 
+    /// Makes the writes of one purchase in one transaction of the save. `writes` answers whether every row that it
+    /// changed was there to take the change. When any of it does not reach the save, none of it does, and the
+    /// currencies and `kept` go back to what they were, which is what the save still holds; the buyer then undoes
+    /// the rest of the purchase on seeing false.
+    template <class... Kept>
+    bool purchase(const std::function<bool()>& writes, Kept&... kept) {
+        const std::tuple<Kept...> before{kept...};
+        if (saveTogether(writes)) return true;
+        std::tie(kept...) = before;
+        return false;
+    }
+
+    /// A purchase whose price is taken from that currency.
+    template <class... Kept>
+    bool payFor(int resourceId, const std::string& price, const std::function<bool()>& writes, Kept&... kept) {
+        const auto payAndWrite = [&, price] {
+            addResource(resourceId, price, SUBTRACTION, true);
+            return writes();
+        };
+        return purchase(payAndWrite, kept...);
+    }
+
 private:
     void loadData();
+    bool saveTogether(const std::function<bool()>& writes);
 
     std::vector<DBResourceInfo> records_;
 };

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "data/custom_math.h"
+#include "modes/tycoon/tycoon_rules.h"
 #include "tests/durability/durability_test.h"
 #include "tests/support/child_process.h"
 
@@ -165,6 +167,41 @@ TEST_F(DurabilitySave, OreOnItsWayOutlastsAQuitAndAKill) {
         EXPECT_GE(dug, 0);
         EXPECT_EQ(dug % kMinerLoad, 0);
         expectSoundDatabases();
+    }
+}
+
+TEST_F(DurabilitySave, EveryUpgradeOutlastsAKillPaidAndSavedOrNeither) {
+    constexpr const char* kMoney = "1000000000000";
+    storeSetting("prosperontutorial", "5");
+    save(std::string("UPDATE resources SET amount='") + kMoney +
+         "' WHERE resid=2; INSERT INTO my_productionunit (my_productid, level) VALUES (1001, 1)");
+    const auto ofJuiceBar = [this](const std::string& column) {
+        return sql(options.assetsFolder + "/Database/scores-A.sqlite",
+                   "SELECT " + column + " FROM productionunit_info WHERE unit_id=1001");
+    };
+    const std::string price = ofJuiceBar("upgrade_price * 5");
+    const int percent = std::stoi(ofJuiceBar("upgrade_percent"));
+    const auto moneyLeftAt = [&](int level) {
+        std::string spent = "0";
+        for (int bought = 1; bought < level; ++bought) {
+            spent = CustomMath::addition(spent, tycoon::upgradePriceAt(price, percent, bought));
+        }
+        return CustomMath::subtraction(kMoney, spent);
+    };
+
+    int level = 1;
+    for (int round = 0; round < 4; ++round) {
+        ChildProcess game(command());
+        // The game is kept some taps behind, so that the kill finds it in the middle of one.
+        for (int count = 0; count < 100; ++count) game.send("tap-image buy-upgrade-button.png\n");
+        for (int count = between(1, 50); count > 0; --count) ASSERT_TRUE(game.step("wait 0"));
+        sleepAMoment();
+        EXPECT_EQ(game.kill().errors, "");
+
+        const int reached = std::stoi(peek("scores.sqlite", "SELECT level FROM my_productionunit"));
+        EXPECT_GT(reached, level);
+        level = reached;
+        EXPECT_EQ(money(), moneyLeftAt(level));
     }
 }
 

@@ -105,8 +105,15 @@ void AquariumPanel::placeFish(PlantAbleObject* fish) {
     fishList_.push_back(tankContainer_->addChildAt(positionOf(slot), fish));
 }
 
-void AquariumPanel::addFishById(int fishId) {
-    if (PlantAbleObject* fish = placeNewFish(fishId)) fish->insertIntoDatabase();
+PlantAbleObject* AquariumPanel::addFishById(int fishId) {
+    PlantAbleObject* fish = placeNewFish(fishId);
+    if (fish) fish->insertIntoDatabase();
+    return fish;
+}
+
+void AquariumPanel::removeFish(PlantAbleObject& fish) {
+    std::erase(fishList_, &fish);
+    fish.removeFromParent();
 }
 
 void AquariumPanel::btnAddPlantCallBack() {

@@ -32,8 +32,10 @@ public:
     /// The catalogue fish that the player does not own, in the catalogue's order.
     std::vector<const DBFishInfo*> unownedFish() const;
     bool hasFreeSlot() const { return firstFreeSlot().has_value(); }
-    /// Places and saves a fish that has been paid for. Does nothing without a free slot.
-    void addFishById(int fishId);
+    /// Places and saves a fish that has been paid for, and gives it; null without a free slot.
+    PlantAbleObject* addFishById(int fishId);
+    /// Takes back a fish whose purchase did not reach the save.
+    void removeFish(PlantAbleObject& fish);
     /// Shows where `btnAddPlantCallBack` puts its fish, among the tanks. Nothing sets it.
     Ref<Node> plantMarker;
     /// Places the next of the first six kinds for this run only: on the marker, which moves on, or else in a free slot.

@@ -21,14 +21,15 @@ void refuse(const std::string& reason) {
     aquarium().showAlert(reason);
 }
 
-/// Takes the price from the coins, or tells the player that they do not reach.
-bool pay(const std::string& price) {
+/// Takes the price from the coins together with the writes of what it buys, or tells the player that the coins do not
+/// reach. False also when the save did not take the purchase, which the buyer then undoes.
+bool pay(const std::string& price, const std::function<bool()>& writes) {
     if (!AquariumPanel::doIHaveEnoughCoin(price)) {
         refuse("Not Enough Coin");
         return false;
     }
+    if (!Resources::sharedManager()->payFor(Resources::kCoins, price, writes)) return false;
     audio::playEffect(folder::kAquariumSound + "buy-from-market.mp3");
-    Resources::sharedManager()->addResource(Resources::kCoins, price, Resources::SUBTRACTION, true);
     return true;
 }
 
@@ -125,8 +126,8 @@ bool BottomPanel::isBuyable(std::size_t shopIndex) const {
 
 void BottomPanel::btnUpgradeCallBack(Node* sender) {
     PlantAbleObject& fish = *ownedFish_[static_cast<std::size_t>(sender->tag())];
-    if (!pay(fish.getUpdatePrice())) return;
-    fish.updateLevel();
+    const int level = fish.record().level;
+    if (!pay(fish.getUpdatePrice(), [&fish] { return fish.updateLevel(); })) return fish.restoreLevel(level);
     aquarium().guideAfterPurchase();
     fishTable_->reloadData();
 }
@@ -135,8 +136,11 @@ void BottomPanel::btnBuyCallBack(Node* sender) {
     const DBFishInfo& info = *shopFish_[static_cast<std::size_t>(sender->tag())];
     if (!isUnlocked(info)) return refuse("Unlock's at level " + std::to_string(info.unlock_level));
     if (!aquarium().hasFreeSlot()) return refuse("All Tanks Are Full");
-    if (!pay(info.buy_price)) return;
-    aquarium().addFishById(info.fish_id);
+    PlantAbleObject* fish = nullptr;
+    if (!pay(info.buy_price, [&] { return (fish = aquarium().addFishById(info.fish_id)) != nullptr; })) {
+        if (fish) aquarium().removeFish(*fish);
+        return;
+    }
     aquarium().guideAfterPurchase();
     loadUpdatedData();
 }

@@ -48,9 +48,14 @@ void PlantAbleObject::setSlot(int tank, int slot) {
     record_.position = slot;
 }
 
-void PlantAbleObject::updateLevel() {
+bool PlantAbleObject::updateLevel() {
     ++record_.level;
-    record_.updateDatabase();
+    workOutAmounts();
+    return record_.updateDatabase();
+}
+
+void PlantAbleObject::restoreLevel(int level) {
+    record_.level = level;
     workOutAmounts();
 }
 

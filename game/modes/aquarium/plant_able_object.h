@@ -20,10 +20,12 @@ public:
 
     const DBPlantAbleObject& record() const { return record_; }
     void setSlot(int tank, int slot);
-    /// Gives a new fish its row.
-    void insertIntoDatabase() { record_.insertIntoDatabase(); }
-    /// Raises the level by one, and saves it.
-    void updateLevel();
+    /// Gives a new fish its row; false when the save did not take it.
+    bool insertIntoDatabase() { return record_.insertIntoDatabase(); }
+    /// Raises the level by one, and saves it; false when the save did not take it.
+    bool updateLevel();
+    /// Goes back to a level that the save still holds.
+    void restoreLevel(int level);
 
     /// Coins per income.
     const std::string& getIncomeRate() const { return incomeRate_; }

@@ -49,8 +49,8 @@ void CrewedMachine::btnLevelCallBack(Node* /*sender*/) {
     FeedbackHelper::giveHapticFeedback(FeedbackHelper::kLight);
     if (!MinerPanel::doIHaveEnoughCoin(upgradePrice_)) return MinerPanel::sharedManager()->showAlert("Not Enough Cash");
 
-    Resources::sharedManager()->addResource(Resources::kCoins, upgradePrice_, Resources::SUBTRACTION, true);
-    record_.raiseLevel();
+    const auto saveLevel = [this] { return record_.raiseLevel(); };
+    if (!Resources::sharedManager()->payFor(Resources::kCoins, upgradePrice_, saveLevel, record_)) return;
     mine_style::playSound("level-up.mp3");
     growToLevel();
     didLevelUp();
@@ -69,11 +69,14 @@ void CrewedMachine::completeCrew() {
 void CrewedMachine::addManager() {
     // The button marks the manager's place, and leaves with the first hire.
     if (!hireButton_) return;
+    const bool isRestored = record_.hasManager();
+    // One that the save already holds is written again, and stays whether or not that write lands.
+    const bool isSaved = Resources::sharedManager()->purchase([this] { return record_.hireManager(); }, record_);
+    if (!isSaved && !isRestored) return;
     mine_style::playSound("buy-manager.mp3");
     placeManager(hireButton_->position().x);
-    didAddManager(record_.hasManager());
+    didAddManager(isRestored);
     std::exchange(hireButton_, nullptr)->removeFromParent();
-    record_.hireManager();
     FeedbackHelper::giveHapticFeedback(FeedbackHelper::kLight);
 }
 

@@ -3,33 +3,36 @@
 namespace game {
 
 template <class Table>
-Table MachineRecord::inserted(int Table::*id, int Table::*type) {
-    Table row = Table::create();
+bool MachineRecord::insert(Table& row, int Table::*id, int Table::*type) {
+    row = Table::create();
     row.*id = row.*type = kType;
     row.managerid = kTutorial;
-    row.insertIntoDatabase();
-    return row;
+    return row.insertIntoDatabase();
 }
 
-DBMyMine MachineRecord::insertShaft() {
-    return inserted(&DBMyMine::mineid, &DBMyMine::minetype);
+bool MachineRecord::insertShaft(DBMyMine& row) {
+    return insert(row, &DBMyMine::mineid, &DBMyMine::minetype);
 }
 
 DBMyElevator MachineRecord::insertElevator() {
-    return inserted(&DBMyElevator::elevatorid, &DBMyElevator::elevatortype);
+    DBMyElevator row;
+    insert(row, &DBMyElevator::elevatorid, &DBMyElevator::elevatortype);
+    return row;
 }
 
 DBMyStorage MachineRecord::insertStorage() {
-    return inserted(&DBMyStorage::storageid, &DBMyStorage::storagetype);
+    DBMyStorage row;
+    insert(row, &DBMyStorage::storageid, &DBMyStorage::storagetype);
+    return row;
 }
 
 int MachineRecord::level() const {
     return std::visit([](const auto& row) { return row.level; }, row_);
 }
 
-void MachineRecord::raiseLevel() {
+bool MachineRecord::raiseLevel() {
     std::visit([](auto& row) { ++row.level; }, row_);
-    save();
+    return save();
 }
 
 void MachineRecord::saveOre(const std::string& amount) {
@@ -46,13 +49,13 @@ int MachineRecord::managerId() const {
     return std::visit([](const auto& row) { return row.managerid; }, row_);
 }
 
-void MachineRecord::setManagerId(int managerId) {
+bool MachineRecord::setManagerId(int managerId) {
     std::visit([managerId](auto& row) { row.managerid = managerId; }, row_);
-    save();
+    return save();
 }
 
-void MachineRecord::save() {
-    std::visit([](auto& row) { row.updateDatabase(); }, row_);
+bool MachineRecord::save() {
+    return std::visit([](auto& row) { return row.updateDatabase(); }, row_);
 }
 
 }  // namespace game

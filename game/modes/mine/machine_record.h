@@ -17,21 +17,23 @@ public:
     /// The id and type of every machine: there is one sort of each.
     static constexpr int kType = 1;
 
-    // Each adds a row at level 1, with its step of the tutorial still to do.
-    static DBMyMine insertShaft();
+    // Each adds a row at level 1, with its step of the tutorial still to do. The lift's and the storage's are used
+    // also when the save did not take them.
+    static bool insertShaft(DBMyMine& row);
     static DBMyElevator insertElevator();
     static DBMyStorage insertStorage();
 
     MachineRecord() = default;
     explicit MachineRecord(Row row) : row_(std::move(row)) {}
 
+    // A change is written at once. Those that the player buys answer whether the row took them.
     int level() const;
-    void raiseLevel();
+    bool raiseLevel();
 
     bool isInTutorial() const { return managerId() < kNoManager; }
     void finishTutorial() { setManagerId(kNoManager); }
     bool hasManager() const { return managerId() > kNoManager; }
-    void hireManager() { setManagerId(kHiredManager); }
+    bool hireManager() { return setManagerId(kHiredManager); }
 
     /// The storage's table has no place for ore, so its row is left alone.
     void saveOre(const std::string& amount);
@@ -43,11 +45,11 @@ private:
     static constexpr int kHiredManager = 1;
 
     template <class Table>
-    static Table inserted(int Table::*id, int Table::*type);
+    static bool insert(Table& row, int Table::*id, int Table::*type);
 
     int managerId() const;
-    void setManagerId(int managerId);
-    void save();
+    bool setManagerId(int managerId);
+    bool save();
 
     Row row_;
 };

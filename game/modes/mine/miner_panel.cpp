@@ -145,9 +145,13 @@ void MinerPanel::btnAddMineCallBack() {
         return showAlert("Not Enough Coin");
     }
 
+    DBMyMine row;
+    if (!Resources::sharedManager()->payFor(Resources::kCoins, price,
+                                            [&row] { return MachineRecord::insertShaft(row); })) {
+        return;
+    }
     mine_style::playSound("buy-land.mp3");
-    addShaft(MachineRecord::insertShaft());
-    Resources::sharedManager()->addResource(Resources::kCoins, price, Resources::SUBTRACTION, true);
+    addShaft(row);
     offerNextShaft();
     guideToFirstShaft();
     loadUnloadmanager();

@@ -31,10 +31,6 @@ bool canAfford(const std::string& price) {
     return panel().doIHaveEnoughCoin(price, Resources::kMoney);
 }
 
-void pay(const std::string& price) {
-    Resources::sharedManager()->addResource(Resources::kMoney, price, Resources::SUBTRACTION, true);
-}
-
 void scaleAmountsOnce(DBProductionUnitInfo& info) {
     if (std::exchange(info.isScaled, true)) return;
     for (std::string* amount : {&info.base_income, &info.buy_price, &info.upgrade_price, &info.manager_price}) {
@@ -194,16 +190,20 @@ void ProductionUnit::buyWork() {
         playSound("not-enough-coin.mp3");
         return panel().showAlert("Not Enough Coin");
     }
-    pay(nextPrice_);
-    isBought() ? upgrade() : buy();
+    const bool isBuying = !isBought();
+    const auto saveLevel = [this, isBuying] {
+        ++record_.level;
+        return isBuying ? record_.insertIntoDatabase() : record_.updateDatabase();
+    };
+    // A level that the save did not take is not shown either.
+    if (!Resources::sharedManager()->payFor(Resources::kMoney, nextPrice_, saveLevel, record_)) return;
+    isBuying ? buy() : upgrade();
     updateNextPrice();
     getMultipliers();
     levelUpgradeAndProgress();
 }
 
 void ProductionUnit::buy() {
-    record_.level = 1;
-    record_.insertIntoDatabase();
     panel().moneyAnimation(panel().toLocal(buyButton_->worldPosition()));
     loadWhenBought();
     std::exchange(conveyorLock_, nullptr)->removeFromParent();
@@ -214,8 +214,6 @@ void ProductionUnit::buy() {
 }
 
 void ProductionUnit::upgrade() {
-    ++record_.level;
-    record_.updateDatabase();
     panel().moneyAnimation(panel().toLocal(upgradeButton_->worldPosition()));
     playSound("upgrade-floor.mp3");
     buyAnimation();
@@ -236,9 +234,15 @@ void ProductionUnit::btnAddManagerCallBack() {
 
 bool ProductionUnit::addManager() {
     if (isBought() && canAfford(info_->manager_price)) {
+        const auto saveManager = [this] {
+            record_.hasmanager = 1;
+            return record_.updateDatabase();
+        };
+        if (!Resources::sharedManager()->payFor(Resources::kMoney, info_->manager_price, saveManager, record_)) {
+            return false;
+        }
         playSound("tap-manager.mp3");
-        pay(info_->manager_price);
-        loadManager();
+        showManager();
         startManagedCycle();
         return true;
     }
@@ -254,6 +258,10 @@ bool ProductionUnit::addManager() {
 void ProductionUnit::loadManager() {
     record_.hasmanager = 1;
     record_.updateDatabase();
+    showManager();
+}
+
+void ProductionUnit::showManager() {
     managerPicture_->setTexture(tycoon::managerImage(info_->manager_image));
 }
 

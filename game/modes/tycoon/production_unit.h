@@ -77,7 +77,9 @@ private:
     void buy();
     void upgrade();
     void buyAnimation();
+    /// For a unit whose row has a manager: writes him again, and shows him.
     void loadManager();
+    void showManager();
 
     tycoon::Milestones milestones() const;
     /// The unit that the milestone changed, or null when it changed none.
