@@ -54,7 +54,7 @@ void Statement::bindNext(const std::string& value) {
 }
 
 int Statement::step() {
-    if (!statement_) {
+    if (!statement_ || database_.isRefused(statement_.get())) {
         ++database_.failureCount_;
         return SQLITE_ERROR;
     }
@@ -122,6 +122,11 @@ void Database::removeJournals(const std::string& path) {
     for (const char* suffix : kJournalSuffixes) files::remove(path + suffix);
 }
 
+bool Database::isRefused(sqlite3_stmt* statement) const {
+    return failuresBeforeTransaction_ && failureCount_ != *failuresBeforeTransaction_ &&
+           !sqlite3_stmt_readonly(statement);
+}
+
 int Database::lastInsertedRowId() const {
     return connection_ ? static_cast<int>(sqlite3_last_insert_rowid(connection_)) : 0;
 }
@@ -147,6 +152,7 @@ Transaction::Transaction(Database& database) : database_(database), failuresBefo
     if (!database.connection_ || !sqlite3_get_autocommit(database.connection_)) return;
     // Taking the write lock at once means that no statement inside can fail for want of it.
     isOutermost_ = true;
+    database.failuresBeforeTransaction_ = failuresBefore_;
     database.prepare("BEGIN IMMEDIATE").run();
 }
 
@@ -163,15 +169,14 @@ Transaction::~Transaction() {
 bool Transaction::commit() {
     if (std::exchange(isFinished_, true)) return isCommitted_;
     isCommitted_ = database_.connection_ && database_.failureCount_ == failuresBefore_;
-    if (!isCommitted_) {
-        if (isOutermost_) rollBack();
+    if (!isOutermost_) {
         // An inner one tells the outer one through the count.
-        else
-            ++database_.failureCount_;
-    } else if (isOutermost_) {
-        isCommitted_ = database_.prepare("COMMIT").run();
-        if (!isCommitted_) rollBack();
+        if (!isCommitted_) ++database_.failureCount_;
+        return isCommitted_;
     }
+    if (isCommitted_) isCommitted_ = database_.prepare("COMMIT").run();
+    if (!isCommitted_) rollBack();
+    finish();
     return isCommitted_;
 }
 
@@ -181,6 +186,11 @@ void Transaction::rollBack() {
     if (database_.connection_ && !sqlite3_get_autocommit(database_.connection_)) {
         sqlite3_exec(database_.connection_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    finish();
+}
+
+void Transaction::finish() {
+    database_.failuresBeforeTransaction_.reset();
 }
 
 }  // namespace engine

@@ -89,6 +89,8 @@ private:
     friend class Transaction;
 
     void prepareForSaving(const Check& check);
+    /// Whether the statement would write inside a transaction that has already failed.
+    bool isRefused(sqlite3_stmt* statement) const;
     bool isIntact();
     /// With SQLite's own reason.
     void reportFailure();
@@ -100,6 +102,9 @@ private:
     bool hasReportedFailure_ = false;
     /// Every statement that failed, reported or not, so that a transaction can tell whether all of it was written.
     int failureCount_ = 0;
+    /// While a transaction is open, the failures before it began. After a failure inside, SQLite may already have
+    /// rolled the transaction back, and a later write would then be carried out on its own: writes are refused instead.
+    std::optional<int> failuresBeforeTransaction_;
     int commitCount_ = 0;
 };
 
@@ -119,6 +124,7 @@ public:
 
 private:
     void rollBack();
+    void finish();
 
     Database& database_;
     bool isOutermost_ = false;

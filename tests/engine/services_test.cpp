@@ -186,6 +186,20 @@ TEST_F(EngineStorage, ATransactionWritesAllOfItsStatementsOrNone) {
         EXPECT_FALSE(purchase.commit());
     }
     EXPECT_EQ(names(), "paid,bought,after,nested");
+
+    // Like a full disk, this rolls the whole transaction back at once; what follows must not be written on its own.
+    sql(file,
+        "CREATE TRIGGER undo BEFORE INSERT ON rows WHEN new.name = 'undone' "
+        "BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END");
+    {
+        Transaction purchase(save);
+        write("undone");
+        EXPECT_FALSE(write("bought after all"));
+        EXPECT_EQ(save.prepare("SELECT count(*) FROM rows").nextRow(), true) << "reading goes on";
+        EXPECT_FALSE(purchase.commit());
+    }
+    EXPECT_EQ(names(), "paid,bought,after,nested");
+    EXPECT_TRUE(write("later"));
 }
 
 TEST_F(EngineStorage, AFailedWriteLeavesNothingBehind) {
