@@ -67,11 +67,12 @@ void MinerPanel::loadScrollScreen() {
     scrollView_->setContentOffset({0, panelSize_.height - container_->height()});
 }
 
-void MinerPanel::addBackground(int number) {
+float MinerPanel::addBackground(int number) {
     const Ref<Sprite> slice = mine_style::sprite("coal-mine-bg-" + std::to_string(number) + ".jpg", {0, 1});
     stretchAcross(*slice, panelSize_.width);
     container_->addChildAt({0, heightAt(backgroundsDepth_)}, slice, kBackgroundZ);
     backgroundsDepth_ += slice->height();
+    return slice->height();
 }
 
 void MinerPanel::deepenTo(float depth) {
@@ -84,8 +85,10 @@ void MinerPanel::deepenTo(float depth) {
         // The view stays where it was.
         scrollView_->setContentOffset(scrollView_->contentOffset() - rise);
     }
-    // The last picture may hang below the content, where the view never shows it.
-    while (backgroundsDepth_ < depth) addBackground(kBackgrounds);
+    // The last picture may hang below the content, where the view never shows it. One that could not be read has no
+    // height to repeat, and the rock then ends where it does.
+    while (backgroundsDepth_ < depth && addBackground(kBackgrounds) > 0) {
+    }
 }
 
 float MinerPanel::heightAt(float depth) const {

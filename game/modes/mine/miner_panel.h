@@ -54,8 +54,8 @@ public:
 
 private:
     void loadScrollScreen();
-    /// One more picture under the others.
-    void addBackground(int number);
+    /// One more picture under the others. Gives its height, which is 0 for a picture that could not be read.
+    float addBackground(int number);
     /// Makes the container reach `depth` design points below its top, repeating the deepest picture as needed.
     void deepenTo(float depth);
     void loadShip();

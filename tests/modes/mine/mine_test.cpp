@@ -317,6 +317,16 @@ TEST_F(MineMode, NewFarmShowsWhetherTheNextShaftCanBeBought) {
     }
 }
 
+TEST_F(MineMode, AnUnreadableDeepestRockEndsTheRockButNotTheMine) {
+    writeFile(ownAsset("Images/Deepdelve/coal-mine-bg-5.jpg"), "not a picture");
+    std::string shafts = "(5, 0, '0')";
+    for (int shaft = 2; shaft <= 30; ++shaft) shafts += ", (5, 0, '0')";
+    openWith("1" + std::string(100, '0'), shafts);
+    EXPECT_THAT(errors.take(), HasSubstr("asset error: Images/Deepdelve/coal-mine-bg-5.jpg"));
+    play("repeat 10 wheel 270 480 -20\nwait 1\ntap-text \"New Farm\"");
+    EXPECT_EQ(panel().mines().size(), 31u);
+}
+
 TEST_F(MineMode, TheRockGoesOnWithTheShafts) {
     std::string shafts = "(5, 0, '0')";
     for (int shaft = 2; shaft <= 30; ++shaft) shafts += ", (5, 0, '0')";
