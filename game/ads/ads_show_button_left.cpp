@@ -184,6 +184,8 @@ void AdsShowButton::showLeftSideTimeLeft() {
                                                     remainingSeconds_);
     if (remainingSeconds_ > 0) return timerLabel_->setText(Objects::progressBarTimeString(remainingSeconds_));
 
+    // The plate still shows while it slides away.
+    timerLabel_->setText(kNoTimeLeft);
     unschedule(kCountDownSchedule);
     setDoubleCoinRewardTime(0);
     leftSideTimerViewer();

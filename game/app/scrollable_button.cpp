@@ -59,7 +59,7 @@ void ScrollableButton::setTouchEnable() {
 bool ScrollableButton::onTouchBegan(const Touch& touch) {
     if (pressedButton_ || !Objects::checkSpriteTouch(*image_, touch.location)) return false;
     if (detectsAlpha_ && !Objects::detect_alpha(*image_, touch, normalImage_)) return false;
-    cancelled_ = area_.size.width != 0 && !area_.contains(worldPosition());
+    cancelled_ = areaFrame_ && !area_.contains(areaFrame_->toLocal(worldPosition()));
     pressedButton_ = this;
     showLook();
     return true;

@@ -28,8 +28,12 @@ public:
     void setButtonColor(Color color);
     /// Also makes the colour it had the tint of a press.
     void setButtonColorEnable(Color color);
-    /// The button fires only while its position lies in this world rectangle, unless that has no width.
-    void setAreaRect(const Rect& area) { area_ = area; }
+    /// The button fires only while its position lies in `area`, a rectangle in the coordinates of `frame`: a node
+    /// that outlives the button, such as the list that holds it.
+    void setAreaRect(const Node& frame, const Rect& area) {
+        areaFrame_ = &frame;
+        area_ = area;
+    }
     /// Ignores touches on the empty pixels of the picture.
     void enableAlphaDetection() { detectsAlpha_ = true; }
     void disableAlphaDetection() { detectsAlpha_ = false; }
@@ -50,6 +54,7 @@ private:
     bool tintsPress_ = false;
     Color normalColor_ = kWhite;
     Color pressedColor_ = grey(166);
+    const Node* areaFrame_ = nullptr;
     Rect area_;
     bool detectsAlpha_ = false;
     TapHandler callback_;

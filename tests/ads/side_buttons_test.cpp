@@ -1,4 +1,5 @@
 #include <ctime>
+#include <optional>
 
 #include "ads/ads_show_button.h"
 #include "ads/pop_corn_movement.h"
@@ -96,6 +97,43 @@ TEST_F(SideButtons, TimeInTheBackgroundCountsAgainstAPeriod) {
             wait 1
             expect-no-image btn-left-time-show.png)");
 }
+
+struct Screen {
+    const char* name;
+    Size frame;
+    std::optional<Rect> safeArea;
+
+    friend void PrintTo(const Screen& screen, std::ostream* stream) { *stream << screen.name; }
+};
+
+class SideButtonsOnScreens : public SideButtons, public testing::WithParamInterface<Screen> {};
+
+TEST_P(SideButtonsOnScreens, ACountDownThatRanOutInTheBackgroundLeavesWithNoTimeLeft) {
+    options.frameSize = GetParam().frame;
+    options.safeArea = GetParam().safeArea;
+    storePeriod(5, 12);
+    launch();
+    play(R"(await-text "X2 Profit multiplier for *" 2
+            expect-text "4m 4?s"
+            background
+            wait 300
+            foreground)");
+    // Sampled while the plate slides out.
+    for (int frame = 0; frame < 4; ++frame) {
+        play("wait 0.1");
+        EXPECT_FALSE(boxOf("btn-left-time-show.png").isEmpty()) << frame;
+        play(R"(expect-text "X2 Profit multiplier has finished"
+                expect-text 00:00
+                expect-no-text "*m *s")");
+    }
+    play("wait 1\nexpect-no-image btn-left-time-show.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(SideButtons, SideButtonsOnScreens,
+                         testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
+                                         Screen{"Whole720x1280", {720, 1280}, std::nullopt},
+                                         Screen{"HomeBar1080x2400", {1080, 2400}, Rect{{0, 120}, {1080, 2160}}}),
+                         [](const testing::TestParamInfo<Screen>& screen) { return screen.param.name; });
 
 TEST_F(SideButtons, APressSendsBothSidesAwayAndRestartsTheirPeriods) {
     launch();

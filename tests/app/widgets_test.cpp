@@ -41,7 +41,7 @@ TEST_F(Widgets, ListButtonFiresUnlessSwipedOutsideItsAreaOrOnAnEmptyPixel) {
     }
     button->enableAlphaDetection();
     play("tap 175 375");
-    button->setAreaRect({{0, 0}, {540, 390}});
+    button->setAreaRect(*stage, {{0, 0}, {540, 390}});
     play("tap 200 385");
     EXPECT_EQ(taps, 0);
 }

@@ -33,7 +33,7 @@ Label* addBelow(Vec2 point, Node& parent, const Ref<Label>& label) {
 
 Ref<ScrollableButton> ProductionUnit::createCardButton(const std::string& picture) const {
     Ref<ScrollableButton> button = ScrollableButton::create(picture);
-    button->setAreaRect({list().position(), list().container()->contentSize()});
+    button->setAreaRect(list(), {{}, list().container()->contentSize()});
     return button;
 }
 
@@ -51,7 +51,7 @@ void ProductionUnit::loadCard() {
 void ProductionUnit::loadUpgradeButton() {
     constexpr float kScale = 0.9f;
     upgradeButton_ = card_->addChild(scaled(kScale, ScrollableButton::create(image("buy-upgrade-button.png"))));
-    upgradeButton_->setAreaRect({list().position(), list().contentSize()});
+    upgradeButton_->setAreaRect(list(), {{}, list().contentSize()});
     const Vec2 inset = upgradeButton_->scaledSize().centre() + 10 * kScale;
     upgradeButton_->setPosition({card_->width() / 2 - inset.x, inset.y - card_->height() / 2});
     upgradeButton_->setCallback([this](Node*) { btnBuyCallBack(); });

@@ -84,7 +84,8 @@ void ProsperonPanel::loadScrollScreen() {
 
     const float bottom = bottomBar_->scaledSize().height;
     const float top = userBar_->boundingBox().bottom() - 10 * deviceScale();
-    scrollView_ = addChildAt(Vec2(0, bottom) - director().safeArea().origin,
+    // Across the whole window, between the bars.
+    scrollView_ = addChildAt({-director().safeArea().origin.x, bottom},
                              ScrollView::create(Size{director().windowSize().width, top - bottom}, container));
     scrollView_->setContentOffset({0, scrollView_->height() - container->height()});
 }

@@ -1,5 +1,6 @@
 #include "modes/tycoon/prosperon_panel.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/scene/progress.h"
@@ -209,6 +210,74 @@ TEST_F(Tycoon, AButtonFiresOnlyWhenTheFingerLiftsOnIt) {
     slowDrag(buy, buy - Vec2(20, 10));
     EXPECT_EQ(save("SELECT hasmanager FROM my_productionunit"), "1");
 }
+
+struct Screen {
+    const char* name;
+    Size frame;
+    std::optional<Rect> safeArea;
+
+    friend void PrintTo(const Screen& screen, std::ostream* stream) { *stream << screen.name; }
+};
+
+class TycoonList : public Tycoon, public testing::WithParamInterface<Screen> {};
+
+// Scrolls the list through its whole range in small steps and taps every Expand and buy button on the way.
+TEST_P(TycoonList, AButtonWhollyInViewFiresAndOneUnderABarDoesNot) {
+    options.frameSize = GetParam().frame;
+    options.safeArea = GetParam().safeArea;
+    catalogue("UPDATE productionunit_info SET buy_price='1'");
+    for (int unitId = 1001; unitId <= 1005; ++unitId) own(unitId, 1);
+    haveMoney("1000000000");
+    launch();
+    ScrollView* list = nullptr;
+    for (Node* child : panel().children()) {
+        if (auto* view = dynamic_cast<ScrollView*>(child)) list = view;
+    }
+    ASSERT_NE(list, nullptr);
+
+    int fired = 0;
+    int refused = 0;
+    const float step = list->height() / 37;
+    for (float offset = list->height() - list->container()->height(); offset < 0; offset += step) {
+        list->setContentOffset({0, offset});
+        std::vector<Rect> bars;
+        // A bought business loses its buy button, so only the pictures' paths are kept.
+        std::vector<std::pair<std::string, ShownNode>> buttons;
+        for (const ShownNode& shown : launcher->shownNodes()) {
+            if (!shown.sprite) continue;
+            const std::string& image = shown.sprite->image();
+            if (image.ends_with("bottom-bar.png") || image.ends_with("user-bar.png")) bars.push_back(shown.box);
+            if (image.ends_with("buy-upgrade-button.png") || image.ends_with("/buy.png"))
+                buttons.emplace_back(image, shown);
+        }
+        ASSERT_EQ(bars.size(), 2);
+        for (const auto& [image, button] : buttons) {
+            const Vec2 middle = button.box.centre();
+            const bool isUnderABar = std::ranges::any_of(bars, [&](const Rect& bar) { return bar.contains(middle); });
+            const bool isWhollyInView = button.window.size.height >= button.box.size.height - 0.01f;
+            if (!isUnderABar && !isWhollyInView) continue;
+            const std::string before = save("SELECT SUM(level) FROM my_productionunit");
+            play("tap " + std::to_string(middle.x) + " " + std::to_string(middle.y));
+            const bool hasFired = save("SELECT SUM(level) FROM my_productionunit") != before;
+            EXPECT_EQ(hasFired, !isUnderABar) << image << " at " << middle.y;
+            // The bottom bar's own buttons may take a tap under it.
+            if (onHud<QuestPanel>() || onHud<ManagerPanel>()) play("wait 1\ntap-image cross-button.png\nwait 1");
+            ++(isUnderABar ? refused : fired);
+        }
+    }
+    EXPECT_GT(fired, 20);
+    EXPECT_GT(refused, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tycoon, TycoonList,
+                         testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
+                                         Screen{"HomeBar540x960", {540, 960}, Rect{{0, 60}, {540, 840}}},
+                                         Screen{"ThinBar540x960", {540, 960}, Rect{{0, 30}, {540, 900}}},
+                                         Screen{"Notched540x960", {540, 960}, Rect{{30, 40}, {480, 840}}},
+                                         Screen{"HomeBar720x1280", {720, 1280}, Rect{{0, 80}, {720, 1120}}},
+                                         Screen{"Whole1080x2400", {1080, 2400}, std::nullopt},
+                                         Screen{"Notched1080x2400", {1080, 2400}, Rect{{40, 120}, {1000, 2160}}}),
+                         [](const testing::TestParamInfo<Screen>& screen) { return screen.param.name; });
 
 TEST_F(Tycoon, CrossesStayOnANarrowScreenAndClosedPopUpsAreFreed) {
     options.frameSize = {720, 1280};
