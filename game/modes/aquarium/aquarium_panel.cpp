@@ -31,6 +31,7 @@ bool hasValidSlot(const DBPlantAbleObject& record) {
 
 bool AquariumPanel::init() {
     if (!initWithTouch()) return false;
+    catchUpWithSave();
     loadScrollScreen();
     loadAquarium();
     loadPlantAbleObject();

@@ -66,6 +66,8 @@ public:
     static std::string getLevelExpLimit();
     /// At the limit, offers the level-up instead.
     void gainExperience(const std::string& amount);
+    /// Raises the level past the last one whose Level Up the save has paid, which the settings may not have taken.
+    static void catchUpWithSave();
 
     // Shop
 
@@ -105,6 +107,8 @@ private:
     void showExperience(int highestPercent);
     void loadlevelUpButton();
     void btnLevelUpCallBack();
+    /// With no experience yet.
+    static void reachLevel(int level);
     static void loadAdsButton();
 
     void loadBottomBar();
