@@ -35,7 +35,8 @@ public:
     /// move together with other rows, or cannot be earned again, is saved with `purchase`.
     bool addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
 
-    /// Makes the writes of one purchase in one transaction of the save. `writes` answers whether every row that it
+    /// Makes the writes of one purchase, or of any action whose rows must change together, in one transaction of the
+    /// save. `writes` answers whether every row that it
     /// changed was there to take the change. When any of it does not reach the save, none of it does, and the
     /// currencies and `kept` go back to what they were, which is what the save still holds; the buyer then undoes
     /// the rest of the purchase on seeing false.
