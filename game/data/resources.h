@@ -32,7 +32,7 @@ public:
     /// An id without a row changes nothing. Gives whether the save took the change. A row holds the whole amount, so
     /// an earning that the save refused stays in memory and reaches the save with the row's next write; a quit or a
     /// crash before then loses it as it would have lost it a moment earlier, and nothing is counted twice. What must
-    /// move together with other rows, or cannot be earned again, is saved with `purchase`.
+    /// move together with other rows is saved with `purchase`.
     bool addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
 
     /// Makes the writes of one purchase, or of any action whose rows must change together, in one transaction of the
