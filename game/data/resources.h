@@ -36,10 +36,9 @@ public:
     bool addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
 
     /// Makes the writes of one purchase, or of any action whose rows must change together, in one transaction of the
-    /// save. `writes` answers whether every row that it
-    /// changed was there to take the change. When any of it does not reach the save, none of it does, and the
-    /// currencies and `kept` go back to what they were, which is what the save still holds; the buyer then undoes
-    /// the rest of the purchase on seeing false.
+    /// save. `writes` answers whether every row that it changed was there to take the change. When any of it does not
+    /// reach the save, none of it does, and the currencies and `kept` go back to what they were, which is what the
+    /// save still holds; the caller then undoes the rest on seeing false.
     template <class... Kept>
     bool purchase(const std::function<bool()>& writes, Kept&... kept) {
         const std::tuple<Kept...> before{kept...};
