@@ -36,11 +36,11 @@ void DBResourceInfo::insertIntoDatabaseWithPk(engine::Database& database) {
     insert(*this, database, Key::Included);
 }
 
-void DBResourceInfo::updateDatabase(int rowKey, engine::Database& database) {
+bool DBResourceInfo::updateDatabase(int rowKey, engine::Database& database) {
     static const std::string sql =
         columns::updateSql(kTable, columns::namesOf<DBResourceInfo>(Key::Included), "resid=?");
     key = rowKey;
-    columns::bound(database, sql, *this, Key::Included).bind(key).run();
+    return columns::bound(database, sql, *this, Key::Included).bind(key).run() && database.changedRowCount() == 1;
 }
 
 void DBResourceInfo::deleteDatabase(int rowKey, engine::Database& database) {

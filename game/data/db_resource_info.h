@@ -16,6 +16,7 @@ struct DBResourceInfo {
     /// Limits nothing.
     std::string capacity;
     std::string bucks_value;
+    /// In the coins row, the first one holds the last aquarium level whose Level Up has been paid (see `Resources`).
     columns::Spare<5> spare{""};
     /// The id last asked for, written under, or given to a new row.
     int key = 0;
@@ -38,7 +39,8 @@ struct DBResourceInfo {
 
     void insertIntoDatabase(engine::Database& database);
     void insertIntoDatabaseWithPk(engine::Database& database);
-    void updateDatabase(int rowKey, engine::Database& database);
+    /// Whether the row took the change.
+    bool updateDatabase(int rowKey, engine::Database& database);
     void deleteDatabase(int rowKey, engine::Database& database);
     std::string csvOfMyValues();
 };

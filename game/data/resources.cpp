@@ -5,6 +5,8 @@
 #include "app/game_application.h"
 #include "app/kavo_score_bar.h"
 #include "data/custom_math.h"
+#include "data/save_check.h"
+#include "engine/base/numbers.h"
 
 namespace game {
 
@@ -29,16 +31,35 @@ bool Resources::hasMoreCoinsThan(const std::string& price) const {
     return CustomMath::isSmaller(price, amountOfResource(kCoins));
 }
 
-void Resources::addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation,
+bool Resources::addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation,
                             bool refreshesTopBar) {
+    bool isSaved = true;
     for (DBResourceInfo& record : records_) {
         if (record.resid != resourceId) continue;
         if (operation == ADDITION) record.amount = CustomMath::addition(record.amount, value);
         if (operation == SUBTRACTION) record.amount = CustomMath::subtraction(record.amount, value);
         if (operation == MULTIPLICATION) record.amount = CustomMath::multiplication(record.amount, value);
-        record.updateDatabase(record.resid, application().playerDatabase);
+        isSaved = record.updateDatabase(record.resid, application().playerDatabase) && isSaved;
     }
     if (refreshesTopBar) KAVOScoreBar::sharedManager()->updateScoreBar();
+    return isSaved;
+}
+
+int Resources::paidLevelUp() const {
+    const auto coins = std::ranges::find(records_, kCoins, &DBResourceInfo::resid);
+    if (coins == records_.end()) return 0;
+    return std::clamp(leadingInteger(coins->spare.front()).value_or(0), 0, kHighestCredibleLevel);
+}
+
+bool Resources::payLevelUp(int level, const std::string& reward) {
+    if (level <= paidLevelUp()) return true;
+    const auto payAndNote = [&] {
+        const auto coins = std::ranges::find(records_, kCoins, &DBResourceInfo::resid);
+        if (coins == records_.end()) return false;
+        coins->spare.front() = std::to_string(level);
+        return addResource(kCoins, reward, ADDITION, false);
+    };
+    return purchase(payAndNote);
 }
 
 bool Resources::saveTogether(const std::function<bool()>& writes) {

@@ -29,13 +29,16 @@ public:
     std::string amountOfResource(int resourceId) const;
     /// The test of every price in coins: one that equals them cannot be paid.
     bool hasMoreCoinsThan(const std::string& price) const;
-    /// An id without a row changes nothing.
-    void addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
+    /// An id without a row changes nothing. Gives whether the save took the change. A row holds the whole amount, so
+    /// an earning that the save refused stays in memory and reaches the save with the row's next write; a quit or a
+    /// crash before then loses it as it would have lost it a moment earlier, and nothing is counted twice. What must
+    /// move together with other rows is saved with `purchase`.
+    bool addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
 
-    /// Makes the writes of one purchase in one transaction of the save. `writes` answers whether every row that it
-    /// changed was there to take the change. When any of it does not reach the save, none of it does, and the
-    /// currencies and `kept` go back to what they were, which is what the save still holds; the buyer then undoes
-    /// the rest of the purchase on seeing false.
+    /// Makes the writes of one purchase, or of any action whose rows must change together, in one transaction of the
+    /// save. `writes` answers whether every row that it changed was there to take the change. When any of it does not
+    /// reach the save, none of it does, and the currencies and `kept` go back to what they were, which is what the
+    /// save still holds; the caller then undoes the rest on seeing false.
     template <class... Kept>
     bool purchase(const std::function<bool()>& writes, Kept&... kept) {
         const std::tuple<Kept...> before{kept...};
@@ -47,12 +50,17 @@ public:
     /// A purchase whose price is taken from that currency.
     template <class... Kept>
     bool payFor(int resourceId, const std::string& price, const std::function<bool()>& writes, Kept&... kept) {
-        const auto payAndWrite = [&, price] {
-            addResource(resourceId, price, SUBTRACTION, true);
-            return writes();
-        };
+        const auto payAndWrite = [&, price] { return addResource(resourceId, price, SUBTRACTION, true) && writes(); };
         return purchase(payAndWrite, kept...);
     }
+
+    /// The last aquarium level whose Level Up has been paid, 0 before the first. The settings hold the level itself;
+    /// this is kept in the coins row, so that the reward and the note of it reach the save in one write, and a level
+    /// that the settings lost on the way can be found again.
+    int paidLevelUp() const;
+    /// Pays the reward for completing `level` and notes it, unless that level has been paid already. Gives whether
+    /// the save took it; if it did not, nothing has changed.
+    bool payLevelUp(int level, const std::string& reward);
 
 private:
     void loadData();

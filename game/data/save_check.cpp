@@ -8,6 +8,9 @@ namespace {
 /// Digits with no leading zero, which the arithmetic needs. An empty amount counts as 0 in every sum.
 const std::string kIsAmount = "ifnull(value, '') NOT GLOB '*[^0-9]*' AND ifnull(value, '') NOT GLOB '0?*'";
 const std::string kIsLevel = "value BETWEEN 0 AND " + std::to_string(kHighestCredibleLevel);
+/// A level kept as text, as the coins row keeps the last paid Level Up of the aquarium.
+const std::string kIsTextLevel =
+    kIsAmount + " AND CAST(ifnull(value, 0) AS INTEGER) <= " + std::to_string(kHighestCredibleLevel);
 
 struct Column {
     std::string table;
@@ -17,10 +20,11 @@ struct Column {
 };
 
 const std::array kCheckedColumns{
-    Column{"resources", "amount", kIsAmount}, Column{"my_productionunit", "level", kIsLevel},
-    Column{"my_mine", "level", kIsLevel},     Column{"my_mine", "storage", kIsAmount},
-    Column{"my_elevator", "level", kIsLevel}, Column{"my_elevator", "storage", kIsAmount},
-    Column{"my_storage", "level", kIsLevel},  Column{"my_plantableobject", "level", kIsLevel}};
+    Column{"resources", "amount", kIsAmount},       Column{"resources", "c1", kIsTextLevel},
+    Column{"my_productionunit", "level", kIsLevel}, Column{"my_mine", "level", kIsLevel},
+    Column{"my_mine", "storage", kIsAmount},        Column{"my_elevator", "level", kIsLevel},
+    Column{"my_elevator", "storage", kIsAmount},    Column{"my_storage", "level", kIsLevel},
+    Column{"my_plantableobject", "level", kIsLevel}};
 
 bool isSound(engine::Database& save, const Column& column) {
     const std::string values = "SELECT " + column.name + " AS value FROM " + column.table;

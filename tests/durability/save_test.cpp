@@ -256,6 +256,7 @@ TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
     for (const auto& [change, reason] :
          {std::pair{"UPDATE resources SET amount='12x' WHERE resid=2", "resources.amount"},
           {"UPDATE resources SET amount='007' WHERE resid=2", "resources.amount"},
+          {"UPDATE resources SET c1='1000001' WHERE resid=1", "resources.c1"},
           // In the default journal mode, switching to the log alone would rewrite the header.
           {"PRAGMA journal_mode=DELETE; UPDATE my_mine SET storage='0042'", "my_mine.storage"},
           {"UPDATE my_mine SET storage='-5'", "my_mine.storage"},

@@ -17,7 +17,7 @@ namespace test {
 namespace fs = std::filesystem;
 
 struct FaultyDisk::Trouble {
-    std::string database;
+    std::vector<std::string> databases;
     int failingFrom = 0;
     int code = SQLITE_OK;
     int count = 0;
@@ -59,8 +59,10 @@ sqlite3_file* inner(sqlite3_file* file) {
 }
 
 bool isWatched(const File& file) {
-    return current && std::ranges::any_of(kWatchedSuffixes,
-                                          [&](const char* suffix) { return file.name == current->database + suffix; });
+    return current && std::ranges::any_of(current->databases, [&](const std::string& database) {
+               return std::ranges::any_of(kWatchedSuffixes,
+                                          [&](const char* suffix) { return file.name == database + suffix; });
+           });
 }
 
 std::string contentsOf(const std::string& path) {
@@ -73,13 +75,16 @@ std::string contentsOf(const std::string& path) {
     return contents;
 }
 
-void copyDatabase() {
-    const std::string copy = current->folder.path(std::to_string(++current->copiesMade) + "/database.sqlite");
-    for (const std::string suffix : {"", "-wal"}) {
-        const std::string contents = contentsOf(current->database + suffix);
-        if (!contents.empty()) writeFile(copy + suffix, contents);
+void copyDatabases() {
+    const std::string folder = current->folder.path(std::to_string(++current->copiesMade));
+    for (const std::string& database : current->databases) {
+        const std::string copy = folder + '/' + fs::path(database).filename().string();
+        for (const std::string suffix : {"", "-wal"}) {
+            const std::string contents = contentsOf(database + suffix);
+            if (!contents.empty()) writeFile(copy + suffix, contents);
+        }
     }
-    current->copies.push_back(copy);
+    current->copies.push_back(folder + '/' + fs::path(current->databases.front()).filename().string());
 }
 
 /// The result for a write or sync that the trouble stops, or SQLITE_OK for one to let through.
@@ -90,7 +95,7 @@ int troubleFor(sqlite3_file* file, bool writes) {
         current->hasFailed = true;
         return current->code;
     }
-    if (writes && current->isCopying) copyDatabase();
+    if (writes && current->isCopying) copyDatabases();
     return SQLITE_OK;
 }
 
@@ -216,11 +221,13 @@ void installLayer() {
 
 }  // namespace
 
-FaultyDisk::FaultyDisk(const std::string& database) : trouble_(std::make_unique<Trouble>()) {
+FaultyDisk::FaultyDisk(const std::vector<std::string>& databases) : trouble_(std::make_unique<Trouble>()) {
     if (current) throw std::logic_error("one faulty disk at a time");
     installLayer();
-    fs::create_directories(fs::path(database).parent_path());
-    trouble_->database = fs::weakly_canonical(database);
+    for (const std::string& database : databases) {
+        fs::create_directories(fs::path(database).parent_path());
+        trouble_->databases.push_back(fs::weakly_canonical(database));
+    }
     current = trouble_.get();
 }
 

@@ -6,12 +6,14 @@
 
 namespace test {
 
-/// Stands between SQLite and the disk for one database file and its journals, and troubles their writes and syncs as
-/// the test asks. It serves every connection of the process, so it is made before the game opens the file. One at a
-/// time; outside the trouble that it is asked for, every call goes straight through.
+/// Stands between SQLite and the disk for some database files and their journals, and troubles their writes and syncs
+/// as the test asks. It serves every connection of the process, so it is made before the game opens the files. One at
+/// a time; outside the trouble that it is asked for, every call goes straight through.
 class FaultyDisk {
 public:
-    explicit FaultyDisk(const std::string& database);
+    explicit FaultyDisk(const std::string& database) : FaultyDisk(std::vector{database}) {}
+    /// Writes and syncs are counted, refused and copied across all of them, in the order in which they come.
+    explicit FaultyDisk(const std::vector<std::string>& databases);
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
     ~FaultyDisk();
@@ -19,14 +21,16 @@ public:
     /// Counting from the last `mend`, the Nth write or sync and every one after it fail with `code` (such as
     /// SQLITE_FULL), as on a disk that has filled up, until the next `mend`. 0 lets them all through.
     void failFrom(int count, int code);
-    /// From now until `mend`, copies the file and its log before each write, as a kill at that moment would leave them.
+    /// From now until `mend`, copies the files and their logs before each write, as a kill at that moment would leave
+    /// them. Each copy is in a folder of its own, under the file names of the originals.
     void copyBeforeEachWrite();
     /// Lets everything through again, and gives the number of writes and syncs since the trouble began.
     int mend();
 
     /// Since the last `failFrom`.
     bool hasFailed() const;
-    /// The copies made since the last `copyBeforeEachWrite`, oldest first, each with its log beside it.
+    /// The copies of the first file made since the last `copyBeforeEachWrite`, oldest first, each with its log and the
+    /// copies of the other files beside it.
     const std::vector<std::string>& copies() const;
 
     /// What was asked for and what came of it, which the layer below SQLite reads.

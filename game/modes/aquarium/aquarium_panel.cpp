@@ -31,6 +31,7 @@ bool hasValidSlot(const DBPlantAbleObject& record) {
 
 bool AquariumPanel::init() {
     if (!initWithTouch()) return false;
+    catchUpWithSave();
     loadScrollScreen();
     loadAquarium();
     loadPlantAbleObject();
@@ -107,8 +108,9 @@ void AquariumPanel::placeFish(PlantAbleObject* fish) {
 
 PlantAbleObject* AquariumPanel::addFishById(int fishId) {
     PlantAbleObject* fish = placeNewFish(fishId);
-    if (fish) fish->insertIntoDatabase();
-    return fish;
+    if (!fish || fish->insertIntoDatabase()) return fish;
+    removeFish(*fish);
+    return nullptr;
 }
 
 void AquariumPanel::removeFish(PlantAbleObject& fish) {
@@ -128,7 +130,15 @@ void AquariumPanel::btnAddPlantCallBack() {
 }
 
 void AquariumPanel::allFishLevelUp() {
-    for (PlantAbleObject* fish : fishList_) fish->updateLevel();
+    std::vector<int> levels;
+    for (const PlantAbleObject* fish : fishList_) levels.push_back(fish->record().level);
+    const auto raiseAll = [this] {
+        bool isSaved = true;
+        for (PlantAbleObject* fish : fishList_) isSaved = fish->updateLevel() && isSaved;
+        return isSaved;
+    };
+    if (Resources::sharedManager()->purchase(raiseAll)) return;
+    for (std::size_t index = 0; index < levels.size(); ++index) fishList_[index]->restoreLevel(levels[index]);
 }
 
 bool AquariumPanel::doIHaveEnoughCoin(const std::string& price) {

@@ -32,7 +32,8 @@ public:
     /// The catalogue fish that the player does not own, in the catalogue's order.
     std::vector<const DBFishInfo*> unownedFish() const;
     bool hasFreeSlot() const { return firstFreeSlot().has_value(); }
-    /// Places and saves a fish that has been paid for, and gives it; null without a free slot.
+    /// Places and saves a fish that has been paid for, and gives it; null without a free slot or when the save did not
+    /// take it.
     PlantAbleObject* addFishById(int fishId);
     /// Takes back a fish whose purchase did not reach the save.
     void removeFish(PlantAbleObject& fish);
@@ -40,6 +41,7 @@ public:
     Ref<Node> plantMarker;
     /// Places the next of the first six kinds for this run only: on the marker, which moves on, or else in a free slot.
     void btnAddPlantCallBack();
+    /// All of them or, when the save does not take it, none.
     void allFishLevelUp();
 
     // Coins
@@ -66,6 +68,8 @@ public:
     static std::string getLevelExpLimit();
     /// At the limit, offers the level-up instead.
     void gainExperience(const std::string& amount);
+    /// Raises the level past the last one whose Level Up the save has paid, which the settings may not have taken.
+    static void catchUpWithSave();
 
     // Shop
 
@@ -105,6 +109,8 @@ private:
     void showExperience(int highestPercent);
     void loadlevelUpButton();
     void btnLevelUpCallBack();
+    /// With no experience yet.
+    static void reachLevel(int level);
     static void loadAdsButton();
 
     void loadBottomBar();

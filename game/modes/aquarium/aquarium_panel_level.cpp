@@ -108,10 +108,25 @@ void AquariumPanel::loadlevelUpButton() {
     if (getLevel() == 1) loadTutorial(kLevelUp);
 }
 
+void AquariumPanel::catchUpWithSave() {
+    const int paid = Resources::sharedManager()->paidLevelUp();
+    if (getLevel() <= paid) reachLevel(paid + 1);
+}
+
+void AquariumPanel::reachLevel(int level) {
+    // The experience first: between the two writes, the old level without its experience offers no second Level Up,
+    // and the save still says that it was paid.
+    setLevelExp("0");
+    setLevel(level);
+}
+
 void AquariumPanel::btnLevelUpCallBack() {
     const int completed = getLevel();
-    setLevel(completed + 1);
-    setLevelExp("0");
+    const std::string reward = aquarium_rules::levelUpReward(completed);
+    // The save before the settings, which `catchUpWithSave` brings up to it when a quit or a crash came between them.
+    // A reward that the save refused leaves the Level Up on offer.
+    if (!Resources::sharedManager()->payLevelUp(completed, reward)) return;
+    reachLevel(completed + 1);
     showLevel();
     expBar_->setPercentage(0);
     std::exchange(levelUpMenu_, nullptr)->removeFromParent();
@@ -121,8 +136,6 @@ void AquariumPanel::btnLevelUpCallBack() {
         loadTutorial(kNoPointer);
     }
 
-    const std::string reward = aquarium_rules::levelUpReward(completed);
-    Resources::sharedManager()->addResource(Resources::kCoins, reward, Resources::ADDITION, false);
     application().gameHud->addChild(
         DailyBonusRewardPanel::create(Resources::kCoins, CustomMath::abbreviationForValue(reward)), kRewardZ);
 }

@@ -39,7 +39,7 @@ protected:
     bool lacksWorker() const { return std::ssize(workers_) < growth_.workersAt(level()); }
     void completeCrew();
 
-    void saveAmount() override { record_.saveOre(savedAmount()); }
+    bool saveAmount() override { return record_.saveOre(savedAmount()); }
     virtual void didLevelUp() {}
     /// Sets the new manager to work.
     virtual void didAddManager(bool isRestored);

@@ -37,7 +37,6 @@ void Elevator::loadDestination() {
 }
 
 void Elevator::LoadWork() {
-    saveAmount();
     MinerPanel::sharedManager()->finishLiftStage();
 }
 

@@ -13,7 +13,7 @@ bool ElevatorMan::init(Machine& elevator, Vec2 home) {
 }
 
 void ElevatorMan::UnloadWork(float /*seconds*/) {
-    deliver([this] { owner_->LoadWork(); });
+    if (deliver()) owner_->LoadWork();
 }
 
 Machine& ElevatorMan::shaftAtStop() const {

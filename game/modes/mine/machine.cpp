@@ -69,8 +69,13 @@ void Machine::setTouchEnable() {
     addTouchListener({.began = [](const Touch&) { return false; }});
 }
 
-void Machine::deposit(const std::string& ore) {
+bool Machine::deposit(const std::string& ore) {
     amount_ = CustomMath::addition(amount_, ore);
+    return saveAmount();
+}
+
+void Machine::takeBack(const std::string& ore) {
+    amount_ = CustomMath::subtraction(amount_, ore);
 }
 
 std::string Machine::withdraw(const std::string& wanted) {
@@ -80,9 +85,13 @@ std::string Machine::withdraw(const std::string& wanted) {
     return given;
 }
 
-void Machine::release(const std::string& ore) {
+bool Machine::release(const std::string& ore) {
     given_ = CustomMath::subtraction(given_, ore);
-    saveAmount();
+    return saveAmount();
+}
+
+void Machine::keepCounting(const std::string& ore) {
+    given_ = CustomMath::addition(given_, ore);
 }
 
 std::string Machine::savedAmount() const {

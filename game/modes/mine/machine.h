@@ -24,15 +24,21 @@ public:
     void setTouchEnable();
 
     const std::string& amount() const { return amount_; }
-    /// Adds ore. The label follows only with `showAmount`, when the worker has finished.
-    void deposit(const std::string& ore);
+    /// Adds ore and saves it, giving whether the save took it. The label follows only with `showAmount`, when the
+    /// worker has finished.
+    bool deposit(const std::string& ore);
+    /// Undoes a `deposit` that the save did not take.
+    void takeBack(const std::string& ore);
     /// Gives as much of `wanted` as there is. The save goes on counting it here until `release`.
     std::string withdraw(const std::string& wanted);
-    /// Ore given earlier has arrived, and is saved where it went: the machine saves what it has left.
-    void release(const std::string& ore);
+    /// Ore given earlier has arrived, and is saved where it went: the machine saves what it has left, and gives whether
+    /// the save took it.
+    bool release(const std::string& ore);
+    /// Undoes a `release` that the save did not take: the ore counts here again until the next one.
+    void keepCounting(const std::string& ore);
     void showAmount();
 
-    /// Ore has arrived.
+    /// Ore has arrived, and the save has taken it.
     virtual void LoadWork() {}
     /// Ore has left.
     virtual void UnloadWork() {}
@@ -60,7 +66,8 @@ protected:
     void placeManager(float x);
     /// The amount and what workers carry from here: what a quit or a crash must find in the save.
     std::string savedAmount() const;
-    virtual void saveAmount() {}
+    /// Whether the save took it.
+    virtual bool saveAmount() { return true; }
 
     std::string amount_ = "0";
     Label* amountLabel_ = nullptr;

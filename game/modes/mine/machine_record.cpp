@@ -35,14 +35,15 @@ bool MachineRecord::raiseLevel() {
     return save();
 }
 
-void MachineRecord::saveOre(const std::string& amount) {
+bool MachineRecord::saveOre(const std::string& amount) {
     const auto write = [&](auto& row) {
         if constexpr (requires { row.storage; }) {
             row.storage = amount;
-            row.updateDatabase();
+            return row.updateDatabase();
         }
+        return true;
     };
-    std::visit(write, row_);
+    return std::visit(write, row_);
 }
 
 int MachineRecord::managerId() const {

@@ -31,12 +31,14 @@ public:
     bool raiseLevel();
 
     bool isInTutorial() const { return managerId() < kNoManager; }
+    /// A stage that the save refused goes with the row's next write, which holds every column; a quit or a crash
+    /// before it only has the player do the stage again.
     void finishTutorial() { setManagerId(kNoManager); }
     bool hasManager() const { return managerId() > kNoManager; }
     bool hireManager() { return setManagerId(kHiredManager); }
 
-    /// The storage's table has no place for ore, so its row is left alone.
-    void saveOre(const std::string& amount);
+    /// Gives whether the row took it. The storage's table has no place for ore, so its row is left alone.
+    bool saveOre(const std::string& amount);
 
 private:
     // The column `managerid` also tells how far the tutorial has come.

@@ -17,7 +17,7 @@ void Minar::LoadWork(float seconds) {
 }
 
 void Minar::UnloadWork(float seconds) {
-    deliver([this] { owner_->LoadWork(); });
+    if (deliver()) owner_->LoadWork();
     faceLeftAfter(seconds, false);
 }
 

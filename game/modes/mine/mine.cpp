@@ -90,7 +90,6 @@ void Mine::didAddManager(bool isRestored) {
 }
 
 void Mine::LoadWork() {
-    saveAmount();
     showOreBox();
     MinerPanel::sharedManager()->finishShaftStage();
 }

@@ -47,15 +47,18 @@ void StorageMan::LoadWork(float seconds) {
 }
 
 void StorageMan::UnloadWork(float seconds) {
-    deliver([this] {
-        if (carried_ != "0") sellLoad();
-    });
+    const std::string load = carried_;
+    // A coin apiece, in the delivery's own transaction.
+    const auto sell = [&load] {
+        return load == "0" ||
+               Resources::sharedManager()->addResource(Resources::kCoins, load, Resources::ADDITION, false);
+    };
+    if (deliver(sell) && load != "0") showSale();
     faceLeftAfter(seconds, true);
 }
 
-void StorageMan::sellLoad() {
+void StorageMan::showSale() {
     mine_style::playSound("coin-collect.mp3");
-    Resources::sharedManager()->addResource(Resources::kCoins, carried_, Resources::ADDITION, false);
     flyCoinsToTopBar();
     const auto coinsArrive = [this] {
         KAVOScoreBar::sharedManager()->updateScoreBar();

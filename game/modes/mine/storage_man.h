@@ -14,7 +14,8 @@ private:
     void UnloadWork(float seconds) override;
     float LoadTime() const override;
 
-    void sellLoad();
+    /// The coins of a sale fly to the top bar.
+    void showSale();
 };
 
 }  // namespace game

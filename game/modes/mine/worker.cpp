@@ -4,6 +4,7 @@
 
 #include "app/game_application.h"
 #include "data/custom_math.h"
+#include "data/resources.h"
 #include "engine/base/numbers.h"
 #include "modes/mine/machine.h"
 #include "modes/mine/mine_style.h"
@@ -90,7 +91,6 @@ void Worker::leaveStop() {
 void Worker::completeTrip() {
     busy_ = false;
     stopIndex_ = 0;
-    carried_ = "0";
     mine_style::showAmount(*carriedLabel_, carried_);
     owner_->showAmount();
     owner_->hasManager() ? Work() : startBlinking();
@@ -125,13 +125,21 @@ void Worker::collectFrom(Machine& source, float seconds) {
     source.UnloadWork();
 }
 
-void Worker::deliver(const std::function<void()>& arrive) {
-    Transaction delivery(application().playerDatabase);
-    owner_->deposit(carried_);
-    arrive();
+bool Worker::deliver(const std::function<bool()>& alsoSaves) {
+    const auto handOver = [&] {
+        bool isSaved = owner_->deposit(carried_);
+        for (const auto& [source, taken] : sources_) isSaved = source->release(taken) && isSaved;
+        return isSaved && alsoSaves();
+    };
+    if (!Resources::sharedManager()->purchase(handOver)) {
+        // The save still holds the load where it was taken.
+        owner_->takeBack(carried_);
+        for (const auto& [source, taken] : sources_) source->keepCounting(taken);
+        return false;
+    }
     carried_ = "0";
-    for (const auto& [source, taken] : std::exchange(sources_, {})) source->release(taken);
-    delivery.commit();
+    sources_.clear();
+    return true;
 }
 
 }  // namespace game

@@ -47,9 +47,11 @@ protected:
     float loadTimeAt(const Machine& source) const;
     /// Takes as much as there is room for. The source shows what is left after `seconds`.
     void collectFrom(Machine& source, float seconds);
-    /// Hands the whole load to the worker's own machine, and then `arrive` saves it there. The machines that gave the
-    /// load save what they have left in the same transaction, so that the load is always in the save at one end.
-    void deliver(const std::function<void()>& arrive);
+    /// Hands the whole load to the worker's own machine, which saves it. The machines that gave the load save what
+    /// they have left, and `alsoSaves` writes what else comes of it, all in one transaction, so that the load is always
+    /// in the save at one end. Gives whether the save took it; if not, nothing has changed but that the trip is over,
+    /// and the worker hands the load over with the next one.
+    bool deliver(const std::function<bool()>& alsoSaves = [] { return true; });
 
     static constexpr float kHandlingSeconds = 0.5f;
     static constexpr float kLabelAboveHead = 20;

@@ -256,6 +256,7 @@ bool ProductionUnit::addManager() {
 }
 
 void ProductionUnit::loadManager() {
+    // Writes again what the save already holds, so a refusal changes nothing.
     record_.hasmanager = 1;
     record_.updateDatabase();
     showManager();
