@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -88,6 +91,29 @@ TEST_F(LauncherProgram, ASecondCopyIsRefusedUntilTheFirstHasDied) {
     EXPECT_EQ(
         sql(folder.path("prosperon/settings.sqlite"), "SELECT value FROM settings WHERE key='numberOfSessionPlayed'"),
         "2");
+}
+
+TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderReachesNothingOutsideIt) {
+    const std::string save = folder.path("prosperon/");
+    fs::create_directory(save);
+    for (const auto& plant : {std::function([&] { fs::create_symlink(folder.path("elsewhere"), save + "lock"); }),
+                              std::function([&] { ASSERT_EQ(mkfifo((save + "lock").c_str(), 0644), 0); }),
+                              std::function([&] { fs::create_directory(save + "lock"); })}) {
+        fs::remove_all(save + "lock");
+        plant();
+        expectRefusal(command({"--script", "-"}), "prosperon/lock is not a regular file");
+    }
+    fs::remove_all(save + "lock");
+    EXPECT_EQ(ChildProcess(command({"--script", "-"})).finish().errors, "");
+
+    // The journals of a save take the write protection off, but never off a file that a link leads to.
+    const std::string outside = folder.path("outside");
+    writeFile(outside, "kept");
+    fs::permissions(outside, fs::perms::owner_read);
+    fs::create_symlink(outside, save + "scores.sqlite-wal");
+    ChildProcess(command({"--script", "-"})).finish();
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(readFile(outside), "kept");
 }
 
 TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
