@@ -107,7 +107,8 @@ int panelIdOf(const std::string& name) {
                                                    {"village", game::panel_id::kVillage}};
     if (const auto found = kNamed.find(name); found != kNamed.end()) return found->second;
     if (const auto id = wholeNumber(name)) return *id;
-    throw std::invalid_argument("unknown panel \"" + name + "\"; use mine, aquarium, traffic, village or an id");
+    throw std::invalid_argument("unknown panel " + engine::log::quoted(name) +
+                                "; use mine, aquarium, traffic, village or an id");
 }
 
 std::string programFolder() {

@@ -66,6 +66,10 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"--seed", "-1"}, "--seed"},
         {{"--set", "online"}, "KEY=VALUE"},
         {{"--set", "onlin=true"}, "onlin"},
+        {{"--set", "gameDataServer=http://127.0.0.1:8470"}, "gameDataServer must end in \"/\""},
+        {{"--set", "imageServer="}, "imageServer must end in \"/\""},
+        {{"--set", "online=maybe"}, "online takes true or false"},
+        {{"--set", "online=True"}, "online takes true or false"},
         {{"--assets", "nowhere"}, "nowhere/config.json"},
         {{"--assets", "damaged"}, "damaged/config.json"},
         {{"--assets", "deep"}, "deep/config.json nests"},
@@ -123,6 +127,25 @@ TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
     EXPECT_EQ(outcome.errors, "error: script line 4: an argument is missing\n");
     EXPECT_THAT(outcome.output, testing::EndsWith("\n@ok\n"));
     EXPECT_FALSE(fs::exists(folder.path("never.png")));
+}
+
+TEST_F(LauncherProgram, AScriptIsReadWithinBoundsAndNoneOfItsBytesReachTheTerminalRaw) {
+    struct Case {
+        std::string script, errors;
+    };
+    const std::string longLine(1 << 20, '\0');
+    for (const auto& [script, errors] :
+         {Case{"\xEF\xBB\xBFwait 0.1\n", ""},
+          {"wait 0.1\n" + longLine, "error: script line 2: a line is longer than 4096 bytes\n"},
+          {"jump\x1b]0;owned\x07\n", "error: script line 1: unknown step \"jump\\x1B]0;owned\\x07\"\n"},
+          {"wait \"\x1b[2J\\\\\"\n", "error: script line 1: \"\\x1B[2J\\\\\" is no number\n"},
+          {"expect-text \"\xc3\xa9\r\"\n", "error: script line 1: text \"\\xC3\\xA9\\x0D\" is shown 0 times\n"},
+          {"quit\njump\n", ""}}) {
+        writeFile(folder.path("steps.play"), script);
+        const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
+        EXPECT_EQ(outcome.errors, errors) << script.substr(0, 40);
+        EXPECT_EQ(outcome.status, errors.empty() ? 0 : 1);
+    }
 }
 
 TEST_F(LauncherProgram, AServerCanNeitherAnswerStepsNorSendEscapesToTheTerminal) {
