@@ -83,6 +83,18 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
     expectRefusal(command({}, {"DISPLAY=:4711"}), "cannot open the display");
 }
 
+TEST_F(LauncherProgram, TheHelpShowsEachOptionAsItIsTaken) {
+    const auto help = ChildProcess(command({"--help"})).finish();
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, testing::ContainsRegex("--set KEY=VALUE +Override one value[^\n]*again for each"));
+    EXPECT_THAT(help.output, testing::ContainsRegex("--data-dir DIR [^\n]*~/.local/share/prosperon"));
+
+    const auto outcome =
+        ChildProcess(command({"--script", "-", "--set", "deviceUuid=U", "--set", "online=false"})).finish();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    expectRefusal(command({"--script", "-", "--set", "deviceUuid=U", "online=false"}), "online=false");
+}
+
 TEST_F(LauncherProgram, ASecondCopyIsRefusedUntilTheFirstHasDied) {
     ChildProcess first(command({"--script", "-"}));
     ASSERT_TRUE(first.step("wait 0.1"));
