@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,7 +17,17 @@ FolderLock::FolderLock(const std::string& folder) {
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     const bool isWritable = !failure && access(folder.c_str(), W_OK) == 0;
-    descriptor_ = isWritable ? open((folder + "/lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644) : -1;
+    const std::string path = folder + "/lock";
+    // Neither through a link, which could create a file anywhere, nor waiting for the writer of a pipe.
+    constexpr int kFlags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    descriptor_ = isWritable ? open(path.c_str(), kFlags, 0644) : -1;
+    struct stat status {};
+    const bool isPlanted = descriptor_ < 0 ? isWritable && (errno == ELOOP || errno == EISDIR)
+                                           : fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode);
+    if (isPlanted) {
+        if (descriptor_ >= 0) close(descriptor_);
+        throw engine::StartupError(path + " is not a regular file; remove it to play");
+    }
     if (descriptor_ < 0) {
         throw engine::StartupError("cannot write to " + folder + ": " +
                                    (failure ? failure.message() : std::strerror(errno)));

@@ -1,9 +1,12 @@
 #include "host/launcher.h"
 
+#include <array>
+
 #include "app/game_application.h"
 #include "app/game_hud.h"
 #include "engine/app/configuration.h"
 #include "engine/app/view.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/wall_clock.h"
 #include "host/java_host.h"
@@ -14,21 +17,41 @@ namespace {
 using namespace engine;
 
 constexpr int kSettlingFrames = 3;
+/// The game adds paths to these, so an address without its final "/" would send every report astray.
+constexpr std::array kServerKeys{"gameDataServer", "imageServer"};
+constexpr std::array kYesNoKeys{"online"};
 
 void applyOverride(const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string::npos) throw StartupError("--set takes KEY=VALUE");
     const std::string key = assignment.substr(0, equals);
     if (!key.starts_with("remote.") && !configuration::all().contains(key)) {
-        throw StartupError("--set: config.json has no key \"" + key + '"');
+        throw StartupError("--set: config.json has no key " + log::quoted(key));
     }
     configuration::set(key, assignment.substr(equals + 1));
+}
+
+/// Refuses the values that the game could only misread.
+void checkSettings() {
+    for (const char* key : kServerKeys) {
+        const std::string address = configuration::text(key);
+        if (!address.ends_with('/')) {
+            throw StartupError(std::string("the setting ") + key + " must end in \"/\", not " + log::quoted(address));
+        }
+    }
+    for (const char* key : kYesNoKeys) {
+        const std::string value = configuration::text(key);
+        if (value != "true" && value != "false") {
+            throw StartupError(std::string("the setting ") + key + " takes true or false, not " + log::quoted(value));
+        }
+    }
 }
 
 /// Does all that can fail without touching the writable folder, and then names that folder.
 const std::string& prepare(const Options& options) {
     configuration::load(options.assetsFolder + "/config.json");
     for (const std::string& assignment : options.overrides) applyOverride(assignment);
+    checkSettings();
     View::connect(options.script.has_value());
     if (options.seed) random::seed(*options.seed);
     if (options.script) wall_clock::fix(wall_clock::now());

@@ -71,12 +71,16 @@ std::optional<Options> Options::parse(int argumentCount, const char* const* argu
             "--safe-area", [&](const std::string& area) { options.safeArea = safeAreaOf(area); },
             "The part of the frame that a notch or system bar leaves free (default: all of it)")
         ->type_name("X,Y,WxH");
-    command.add_option("--data-dir", options.dataFolder, "The writable folder (default $XDG_DATA_HOME/prosperon)")
+    command
+        .add_option("--data-dir", options.dataFolder,
+                    "The writable folder (default $XDG_DATA_HOME/prosperon, or ~/.local/share/prosperon without it)")
         ->type_name("DIR");
     command.add_option("--assets", options.assetsFolder, "The built assets (default: beside the program)")
         ->type_name("DIR");
-    command.add_option("--set", options.overrides, "Override one value of config.json; repeatable")
+    command.add_option("--set", options.overrides, "Override one value of config.json; give --set again for each")
         ->type_name("KEY=VALUE")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false);
     command.add_option("--script", options.script, "Play a script (- reads standard input) without window or sound")
         ->type_name("FILE");
@@ -107,7 +111,8 @@ int panelIdOf(const std::string& name) {
                                                    {"village", game::panel_id::kVillage}};
     if (const auto found = kNamed.find(name); found != kNamed.end()) return found->second;
     if (const auto id = wholeNumber(name)) return *id;
-    throw std::invalid_argument("unknown panel \"" + name + "\"; use mine, aquarium, traffic, village or an id");
+    throw std::invalid_argument("unknown panel " + engine::log::quoted(name) +
+                                "; use mine, aquarium, traffic, village or an id");
 }
 
 std::string programFolder() {

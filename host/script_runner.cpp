@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/base/log.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr double kFramesPerSecond = 60;
 constexpr double kLargestNumber = 1e7;
+/// Far longer than any step, and short enough that a stream without line breaks ends the script at once.
+constexpr std::size_t kLongestLine = 4096;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 long framesIn(double seconds) {
     return std::lround(seconds * kFramesPerSecond);
@@ -33,6 +37,17 @@ bool matches(const std::string& pattern, std::string text) {
 
 void require(bool condition, const std::string& complaint) {
     if (!condition) throw std::runtime_error(complaint);
+}
+
+/// The next line without its line break; empty at the end of the script.
+std::optional<std::string> nextLine(std::istream& script) {
+    std::string line;
+    for (int character = script.get(); character != std::char_traits<char>::eof(); character = script.get()) {
+        if (character == '\n') return line;
+        require(line.size() < kLongestLine, "a line is longer than " + std::to_string(kLongestLine) + " bytes");
+        line += static_cast<char>(character);
+    }
+    return line.empty() ? std::nullopt : std::optional(line);
 }
 
 }  // namespace
@@ -58,7 +73,8 @@ public:
         const std::string word = text();
         std::istringstream stream(word);
         double value = 0;
-        require(stream >> value && stream.eof() && std::abs(value) <= kLargestNumber, '"' + word + "\" is no number");
+        require(stream >> value && stream.eof() && std::abs(value) <= kLargestNumber,
+                log::quoted(word) + " is no number");
         return value;
     }
 
@@ -85,11 +101,13 @@ private:
 };
 
 void ScriptRunner::run(std::istream& script) {
-    int lineNumber = 0;
-    for (std::string line; !director().isEnding() && std::getline(script, line);) {
-        ++lineNumber;
+    for (int lineNumber = 1; !director().isEnding(); ++lineNumber) {
         try {
-            if (play(line)) log::line("@ok");
+            std::optional<std::string> line = nextLine(script);
+            if (!line) return;
+            // Some editors begin a file with one.
+            if (lineNumber == 1 && line->starts_with(kByteOrderMark)) line->erase(0, kByteOrderMark.size());
+            if (play(*line)) log::line("@ok");
         } catch (const std::exception& failure) {
             throw std::runtime_error("script line " + std::to_string(lineNumber) + ": " + failure.what());
         }
@@ -110,7 +128,7 @@ void ScriptRunner::perform(Words words) {
     if (step == "dump") return dump(std::filesystem::absolute(words.last(words.text())));
     if (step == "shot") {
         const std::string file = std::filesystem::absolute(words.last(words.text()));
-        return require(director().capture().savePng(file), "cannot write " + file);
+        return require(director().capture().savePng(file), "cannot write " + log::quoted(file));
     }
     if (step == "drag") {
         const Vec2 from = words.point();
@@ -139,13 +157,13 @@ void ScriptRunner::perform(Words words) {
     const std::string verb = step.substr(0, step.rfind('-'));
     const bool isKnown = (step == verb + "-image" && performLookup(verb, Kind::Image, words)) ||
                          (step == verb + "-text" && performLookup(verb, Kind::Text, words));
-    require(isKnown, "unknown step \"" + step + '"');
+    require(isKnown, "unknown step " + log::quoted(step));
 }
 
 bool ScriptRunner::performLookup(const std::string& verb, Kind kind, Words& words) {
     if (verb != "tap" && verb != "expect" && verb != "expect-no" && verb != "await") return false;
     const std::string pattern = words.text();
-    const std::string subject = (kind == Kind::Image ? "picture \"" : "text \"") + pattern + '"';
+    const std::string subject = (kind == Kind::Image ? "picture " : "text ") + log::quoted(pattern);
 
     if (verb == "await") {
         for (long left = framesIn(words.last(words.amount())); left > 0 && find(kind, pattern).empty(); --left) {
@@ -197,7 +215,7 @@ void ScriptRunner::dump(const std::string& file) {
                                     {"box", {box.left(), box.bottom(), box.size.width, box.size.height}}});
     }
     const std::string text = listing.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    require(files::write(file, text + '\n'), "cannot write " + file);
+    require(files::write(file, text + '\n'), "cannot write " + log::quoted(file));
 }
 
 std::vector<Vec2> ScriptRunner::find(Kind kind, const std::string& pattern) {

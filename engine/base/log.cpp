@@ -29,6 +29,24 @@ void error(std::string_view text) {
     write(stderr, "error: " + std::string(text) + '\n');
 }
 
+std::string quoted(std::string_view text) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string line = "\"";
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte == '\n') {
+            line += "\\n";
+        } else if (byte == '"' || byte == '\\') {
+            line += {'\\', character};
+        } else if (byte >= ' ' && byte <= '~') {
+            line += character;
+        } else {
+            line += {'\\', 'x', kHexDigits[byte / 16], kHexDigits[byte % 16]};
+        }
+    }
+    return line + '"';
+}
+
 void assetError(const std::string& path, std::string_view reason) {
     static std::set<std::string> reported;
     if (reported.insert(path).second) write(stderr, "asset error: " + path + ": " + std::string(reason) + '\n');

@@ -1,5 +1,9 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -46,8 +50,13 @@ void remove(const std::string& path) {
 }
 
 void allowWriting(const std::string& path) {
-    std::error_code ignored;
-    fs::permissions(resolve(path), fs::perms::owner_write, fs::perm_options::add, ignored);
+    // Through the descriptor, so that a link or a pipe planted under the name is neither followed nor waited on.
+    const int descriptor = open(resolve(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        fchmod(descriptor, (status.st_mode & 07777) | S_IWUSR);
+    close(descriptor);
 }
 
 std::size_t size(const std::string& path) {

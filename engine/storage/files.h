@@ -18,7 +18,7 @@ bool exists(const std::string& path);
 /// Also true when the folder is there already.
 bool createFolder(const std::string& path);
 void remove(const std::string& path);
-/// Takes away the write protection of a file, if there is one.
+/// Takes away the write protection of a file, if there is one. Anything but a regular file is left alone.
 void allowWriting(const std::string& path);
 /// 0 for a file that does not exist.
 std::size_t size(const std::string& path);

@@ -61,27 +61,6 @@ void addAdReportTail(Query& query, const StepKeys& keys, const std::string& sour
     query.add(keys.timestamp, GameApplication::secondsPlayed());
 }
 
-/// The answer of a server as one line of standard output, which the script runner shares: in double quotes, with
-/// line breaks, quotes, backslashes and every byte beyond printable ASCII escaped, so that no answer can end the line,
-/// pass for a step's "@ok" or reach a terminal as a control sequence.
-std::string answerLine(const std::string& body) {
-    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-    std::string line = "server answered: \"";
-    for (const char character : body) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte == '\n') {
-            line += "\\n";
-        } else if (byte == '"' || byte == '\\') {
-            line += {'\\', character};
-        } else if (byte >= ' ' && byte <= '~') {
-            line += character;
-        } else {
-            line += {'\\', 'x', kHexDigits[byte / 16], kHexDigits[byte % 16]};
-        }
-    }
-    return line + '"';
-}
-
 /// `onAnswer` hears whether the server accepted the report; it is not called when nothing is sent.
 void sendReport(const std::string& path, const std::string& udid, std::string parameters,
                 std::function<void(bool accepted)> onAnswer = {}) {
@@ -91,7 +70,7 @@ void sendReport(const std::string& path, const std::string& udid, std::string pa
         Config::sharedManager()->gameDataBaseUrl + path + "?udid=" + escapedValue(udid) + '&' + parameters;
     http::get(url, [onAnswer = std::move(onAnswer)](const http::Response& response) {
         const bool accepted = response.status == kStatusOk;
-        if (accepted && !response.body.empty()) log::line(answerLine(response.body));
+        if (accepted && !response.body.empty()) log::line("server answered: " + log::quoted(response.body));
         if (onAnswer) onAnswer(accepted);
     });
 }

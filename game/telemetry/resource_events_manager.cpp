@@ -8,10 +8,16 @@ namespace {
 
 constexpr const char* kCreaturePurchase = "gaeBuckSpend_VaskelPurchase";
 
-/// What the store and the report would read back as something else is not recorded at all.
-void recordUnlessMisread(CurrencyAccount& account, const std::string& key, const std::string& label,
+/// Only a creature bought with bucks keeps its label.
+bool keepsLabel(const std::string& category) {
+    return category == kCreaturePurchase;
+}
+
+/// What the store and the report would read back as something else is not recorded at all. `keptLabel` is empty
+/// for an event that keeps no label, whatever label it was given.
+void recordUnlessMisread(CurrencyAccount& account, const std::string& key, const std::string& keptLabel,
                          const CurrencyAccount::Event& event) {
-    for (const std::string& text : {key, label}) {
+    for (const std::string& text : {key, keptLabel}) {
         if (!CurrencyAccount::canHold(text) || !Query::fitsPacked(text)) {
             return engine::log::error(
                 R"(a spend event was refused: its texts hold "$", "#" or a separator of the report)");
@@ -22,7 +28,12 @@ void recordUnlessMisread(CurrencyAccount& account, const std::string& key, const
 
 void notePurchase(CurrencyAccount& account, const std::string& category, const std::string& action,
                   const std::string& label) {
-    if (category == kCreaturePurchase) account.append(category + '_' + action + "_ID", label);
+    if (keepsLabel(category)) account.append(category + '_' + action + "_ID", label);
+}
+
+/// The label of a bucks event, if the event keeps it.
+std::string keptLabel(const std::string& category, const std::string& label) {
+    return keepsLabel(category) ? label : std::string();
 }
 
 /// Every event but a plain bucks one also notes the leagues.
@@ -59,7 +70,7 @@ CurrencyAccount* ResourceEventsManager::accountReportedAt(const std::string& end
 
 void ResourceEventsManager::addEvent(const std::string& category, const std::string& action, const std::string& label,
                                      int amount) {
-    recordUnlessMisread(bucks_, category + action, label, [=](CurrencyAccount& account) {
+    recordUnlessMisread(bucks_, category + action, keptLabel(category, label), [=](CurrencyAccount& account) {
         account.addToTotal(category, amount);
         notePurchase(account, category, action, label);
         account.count(category + action, amount);
@@ -69,25 +80,25 @@ void ResourceEventsManager::addEvent(const std::string& category, const std::str
 void ResourceEventsManager::addGeneralBuckEvent(const std::string& category, const std::string& action,
                                                 const std::string& label, int amount) {
     const auto counted = withLeagues(category, category + action, amount, false);
-    recordUnlessMisread(bucks_, category + action, label, [=](CurrencyAccount& account) {
+    recordUnlessMisread(bucks_, category + action, keptLabel(category, label), [=](CurrencyAccount& account) {
         notePurchase(account, category, action, label);
         counted(account);
     });
 }
 
 void ResourceEventsManager::addEventForEvo(const std::string& category, const std::string& action,
-                                           const std::string& label, int amount) {
-    recordUnlessMisread(evolution_, category + action, label, withLeagues(category, category + action, amount, true));
+                                           const std::string& /*label*/, int amount) {
+    recordUnlessMisread(evolution_, category + action, {}, withLeagues(category, category + action, amount, true));
 }
 
 void ResourceEventsManager::addGeneralEvoEvent(const std::string& category, const std::string& action,
-                                               const std::string& label, int amount) {
-    recordUnlessMisread(evolution_, category + action, label, withLeagues(category, category + action, amount, false));
+                                               const std::string& /*label*/, int amount) {
+    recordUnlessMisread(evolution_, category + action, {}, withLeagues(category, category + action, amount, false));
 }
 
 void ResourceEventsManager::addEventForFood(const std::string& category, const std::string& action,
-                                            const std::string& label, int amount) {
-    recordUnlessMisread(food_, category + action, label, withLeagues(category, category + action, amount, true));
+                                            const std::string& /*label*/, int amount) {
+    recordUnlessMisread(food_, category + action, {}, withLeagues(category, category + action, amount, true));
 }
 
 void ResourceEventsManager::reloadEvents() {

@@ -34,8 +34,8 @@ public:
     static ResourceEventsManager create();
 
     // An event adds its amount to the count of its category and action. A general one leaves the totals alone.
-    // The label is kept only for a creature bought with bucks. An event whose texts the account could not read back,
-    // or the report not tell from its separators, is refused with an error.
+    // The label is kept only for a creature bought with bucks. An event whose key, or kept label, the account could not
+    // read back, or the report not tell from its separators, is refused with an error.
 
     void addEvent(const std::string& category, const std::string& action, const std::string& label, int amount);
     void addGeneralBuckEvent(const std::string& category, const std::string& action, const std::string& label,

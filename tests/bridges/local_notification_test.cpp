@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "bridges/local_notification_manager.h"
+#include "engine/base/log.h"
 #include "engine/base/wall_clock.h"
 #include "engine/render/image.h"
 #include "engine/storage/files.h"
@@ -41,12 +42,13 @@ TEST_F(LocalNotifications, WeeklyRemindersReachTheHostWithTheirEmojiAndLocalDela
         play("wait 0.1");
         const std::vector<std::string> calls = shown();
         EXPECT_THAT(std::vector(calls.begin() + before, calls.end()),
-                    ElementsAre("AppActivity.showLocalNotification(\"Get It Now!\", \"It’s Friday Evening 😄. Come back "
-                                "and play for some Extra Rewards! 😃\", " +
-                                    friday + ", 700006, \"NotoficationImage/700006.png\", \"true\")",
-                                "AppActivity.showLocalNotification(\"Get It Now!\", \"This Saturday seems lazy 😴. Come "
-                                "back and play for some NEW Prosperons, events for extra rewards 😃.\", " +
-                                    saturday + ", 700007, \"NotoficationImage/700007.png\", \"true\")"));
+                    ElementsAre("AppActivity.showLocalNotification(\"Get It Now!\", " +
+                                    log::quoted("It’s Friday Evening 😄. Come back and play for some Extra Rewards! 😃") +
+                                    ", " + friday + ", 700006, \"NotoficationImage/700006.png\", \"true\")",
+                                "AppActivity.showLocalNotification(\"Get It Now!\", " +
+                                    log::quoted("This Saturday seems lazy 😴. Come back and play for some NEW "
+                                                "Prosperons, events for extra rewards 😃.") +
+                                    ", " + saturday + ", 700007, \"NotoficationImage/700007.png\", \"true\")"));
     }
 }
 

@@ -81,8 +81,12 @@ TEST_F(JavaHost, AFailedCallIsLoggedAndGivesTheDefault) {
 }
 
 TEST_F(JavaHost, TheLogHasOneLineForEachCallAndStaysBounded) {
-    callStatic(kApplication, "setString", "two\nlines", "\"\xf0\x9f\x98\x80");
-    EXPECT_EQ(hostLog(), "ApplicationManager.setString(\"two\\nlines\", \"\\\"\xf0\x9f\x98\x80\")\n");
+    // Escaped as the game escapes a server's answer, so that a promoted game's name cannot reach a terminal.
+    callStatic(kApplication, "setString", "two\nlines", "\"\xf0\x9f\x98\x80\\");
+    callStatic<bool>(kApplication, "isGameInstalledWithPackageName", "org.\x1b]0;owned\x07\r");
+    EXPECT_EQ(hostLog(),
+              "ApplicationManager.setString(\"two\\nlines\", \"\\\"\\xF0\\x9F\\x98\\x80\\\\\")\n"
+              "ApplicationManager.isGameInstalledWithPackageName(\"org.\\x1B]0;owned\\x07\\x0D\")\n");
 
     // More text than the Java heap holds, so that references which are never released would show too.
     const std::string name(100'000, 'n');

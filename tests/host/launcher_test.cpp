@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -63,6 +66,10 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"--seed", "-1"}, "--seed"},
         {{"--set", "online"}, "KEY=VALUE"},
         {{"--set", "onlin=true"}, "onlin"},
+        {{"--set", "gameDataServer=http://127.0.0.1:8470"}, "gameDataServer must end in \"/\""},
+        {{"--set", "imageServer="}, "imageServer must end in \"/\""},
+        {{"--set", "online=maybe"}, "online takes true or false"},
+        {{"--set", "online=True"}, "online takes true or false"},
         {{"--assets", "nowhere"}, "nowhere/config.json"},
         {{"--assets", "damaged"}, "damaged/config.json"},
         {{"--assets", "deep"}, "deep/config.json nests"},
@@ -74,6 +81,18 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{}, "no display"}};
     for (const auto& [arguments, reason] : cases) expectRefusal(command(arguments), reason);
     expectRefusal(command({}, {"DISPLAY=:4711"}), "cannot open the display");
+}
+
+TEST_F(LauncherProgram, TheHelpShowsEachOptionAsItIsTaken) {
+    const auto help = ChildProcess(command({"--help"})).finish();
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, testing::ContainsRegex("--set KEY=VALUE +Override one value[^\n]*again for each"));
+    EXPECT_THAT(help.output, testing::ContainsRegex("--data-dir DIR [^\n]*~/.local/share/prosperon"));
+
+    const auto outcome =
+        ChildProcess(command({"--script", "-", "--set", "deviceUuid=U", "--set", "online=false"})).finish();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    expectRefusal(command({"--script", "-", "--set", "deviceUuid=U", "online=false"}), "online=false");
 }
 
 TEST_F(LauncherProgram, ASecondCopyIsRefusedUntilTheFirstHasDied) {
@@ -90,6 +109,29 @@ TEST_F(LauncherProgram, ASecondCopyIsRefusedUntilTheFirstHasDied) {
         "2");
 }
 
+TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderReachesNothingOutsideIt) {
+    const std::string save = folder.path("prosperon/");
+    fs::create_directory(save);
+    for (const auto& plant : {std::function([&] { fs::create_symlink(folder.path("elsewhere"), save + "lock"); }),
+                              std::function([&] { ASSERT_EQ(mkfifo((save + "lock").c_str(), 0644), 0); }),
+                              std::function([&] { fs::create_directory(save + "lock"); })}) {
+        fs::remove_all(save + "lock");
+        plant();
+        expectRefusal(command({"--script", "-"}), "prosperon/lock is not a regular file");
+    }
+    fs::remove_all(save + "lock");
+    EXPECT_EQ(ChildProcess(command({"--script", "-"})).finish().errors, "");
+
+    // The journals of a save take the write protection off, but never off a file that a link leads to.
+    const std::string outside = folder.path("outside");
+    writeFile(outside, "kept");
+    fs::permissions(outside, fs::perms::owner_read);
+    fs::create_symlink(outside, save + "scores.sqlite-wal");
+    ChildProcess(command({"--script", "-"})).finish();
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(readFile(outside), "kept");
+}
+
 TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
     writeFile(folder.path("bad.play"), "# A comment\n\nwait 0.1  # and another\r\ntap 10\nshot never.png\n");
     const auto outcome = ChildProcess(command({"--script", "bad.play"})).finish();
@@ -97,6 +139,25 @@ TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
     EXPECT_EQ(outcome.errors, "error: script line 4: an argument is missing\n");
     EXPECT_THAT(outcome.output, testing::EndsWith("\n@ok\n"));
     EXPECT_FALSE(fs::exists(folder.path("never.png")));
+}
+
+TEST_F(LauncherProgram, AScriptIsReadWithinBoundsAndNoneOfItsBytesReachTheTerminalRaw) {
+    struct Case {
+        std::string script, errors;
+    };
+    const std::string longLine(1 << 20, '\0');
+    for (const auto& [script, errors] :
+         {Case{"\xEF\xBB\xBFwait 0.1\n", ""},
+          {"wait 0.1\n" + longLine, "error: script line 2: a line is longer than 4096 bytes\n"},
+          {"jump\x1b]0;owned\x07\n", "error: script line 1: unknown step \"jump\\x1B]0;owned\\x07\"\n"},
+          {"wait \"\x1b[2J\\\\\"\n", "error: script line 1: \"\\x1B[2J\\\\\" is no number\n"},
+          {"expect-text \"\xc3\xa9\r\"\n", "error: script line 1: text \"\\xC3\\xA9\\x0D\" is shown 0 times\n"},
+          {"quit\njump\n", ""}}) {
+        writeFile(folder.path("steps.play"), script);
+        const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
+        EXPECT_EQ(outcome.errors, errors) << script.substr(0, 40);
+        EXPECT_EQ(outcome.status, errors.empty() ? 0 : 1);
+    }
 }
 
 TEST_F(LauncherProgram, AServerCanNeitherAnswerStepsNorSendEscapesToTheTerminal) {

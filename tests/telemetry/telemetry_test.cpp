@@ -341,28 +341,32 @@ TEST_F(TelemetryAccounts, CountsAndPurchasesOutlastARestartButTotalsDoNot) {
     EXPECT_EQ(bucks("totalLeagueCompleted"), "0");
 }
 
-TEST_F(TelemetryAccounts, AnEventWhoseTextsWouldBeMisreadIsRefused) {
-    ResourceEventsManager accounts = ResourceEventsManager::create();
-    accounts.addEvent("gaeBuckSpend_VaskelPurchase", "Shop", "12", 1);
-    accounts.addEventForEvo("Spend", "a-kav", "o-", 1);
-    const std::string bucks = storedSetting("allBuckSpendEvents");
-    const std::string evolution = storedSetting("allEvoSpendEvents");
-
+TEST_F(TelemetryAccounts, AnEventWhoseKeptTextsWouldBeMisreadIsRefused) {
     struct Case {
         std::string category, action, label;
+        bool isBucksEventRefused, isEvoEventRefused;
     };
-    for (const auto& [category, action, label] : {Case{"a$", "b", ""},
-                                                  {"a", "#b", ""},
-                                                  {"gaeBuckSpend_VaskelPurchase", "Shop", "1#2"},
-                                                  {"gaeBuckSpend_VaskelPurchase", "Shop", "marrowfen-1"},
-                                                  {"a-ka", "vo-b", ""},
-                                                  {"a", "b-marrowfen", ""}}) {
+    for (const auto& [category, action, label, isBucksEventRefused, isEvoEventRefused] :
+         {Case{"a$", "b", "", true, true},
+          {"a", "#b", "", true, true},
+          {"a-ka", "vo-b", "", true, true},
+          {"a", "b-marrowfen", "", true, true},
+          // Only a creature bought with bucks keeps its label.
+          {"gaeBuckSpend_VaskelPurchase", "Shop", "1#2", true, false},
+          {"gaeBuckSpend_VaskelPurchase", "Shop", "marrowfen-1", true, false},
+          {"gaeBuckEarn", "Quest", "1#2", false, false},
+          {"Spend", "Cave", "a$-kavo-", false, false}}) {
         SCOPED_TRACE(category + ' ' + action + ' ' + label);
+        settings::setText("allBuckSpendEvents", "");
+        settings::setText("allEvoSpendEvents", "");
+        ResourceEventsManager accounts = ResourceEventsManager::create();
         accounts.addEvent(category, action, label, 1);
+        accounts.addGeneralBuckEvent(category, action, label, 1);
         accounts.addGeneralEvoEvent(category, action, label, 1);
-        EXPECT_THAT(errors.take(), testing::MatchesRegex("(error: a spend event [^\n]*\n){2}"));
-        EXPECT_EQ(storedSetting("allBuckSpendEvents"), bucks);
-        EXPECT_EQ(storedSetting("allEvoSpendEvents"), evolution);
+        EXPECT_EQ(std::ranges::count(errors.take(), '\n'), 2 * isBucksEventRefused + isEvoEventRefused);
+        EXPECT_EQ(storedSetting("allBuckSpendEvents").empty(), isBucksEventRefused);
+        EXPECT_EQ(storedSetting("allEvoSpendEvents").empty(), isEvoEventRefused);
+        EXPECT_EQ(bucks(category + action), isBucksEventRefused ? "" : "2");
     }
 }
 

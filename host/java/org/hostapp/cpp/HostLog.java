@@ -31,8 +31,26 @@ final class HostLog {
         append(line.toString().getBytes(StandardCharsets.UTF_8));
     }
 
+    /**
+     * In double quotes, with line breaks, quotes, backslashes and every byte beyond printable ASCII escaped, as the game
+     * escapes a server's answer: a text from a catalogue can neither end its line nor reach a terminal as a control
+     * sequence.
+     */
     private static String quoted(String text) {
-        return '"' + text.replace("\\", "\\\\").replace("\"", "\\\"").replace("\n", "\\n").replace("\r", "\\r") + '"';
+        StringBuilder line = new StringBuilder("\"");
+        for (byte character : text.getBytes(StandardCharsets.UTF_8)) {
+            int value = character & 0xFF;
+            if (value == '\n') {
+                line.append("\\n");
+            } else if (value == '"' || value == '\\') {
+                line.append('\\').append((char) value);
+            } else if (value >= ' ' && value <= '~') {
+                line.append((char) value);
+            } else {
+                line.append(String.format("\\x%02X", value));
+            }
+        }
+        return line.append('"').toString();
     }
 
     private static void append(byte[] line) {
