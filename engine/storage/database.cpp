@@ -59,10 +59,13 @@ int Statement::step() {
         return SQLITE_ERROR;
     }
     const int result = sqlite3_step(statement_.get());
-    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+    const bool isDone = result == SQLITE_ROW || result == SQLITE_DONE;
+    if (!isDone) {
         ++database_.failureCount_;
         database_.reportFailure();
     }
+    // Inside a transaction, its commit answers for it.
+    if (!database_.failuresBeforeTransaction_ && !sqlite3_stmt_readonly(statement_.get())) database_.answer(isDone);
     return result;
 }
 
@@ -71,6 +74,8 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
     path_ = path;
     kind_ = kind;
     hasReportedFailure_ = false;
+    lastFailure_.reset();
+    setFailure(std::nullopt);
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
         abandon(sqlite3_errmsg(connection_));
@@ -85,7 +90,12 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
     };
     sqlite3_commit_hook(connection_, countCommit, &commitCount_);
     if (kind == Kind::Save) prepareForSaving(check);
-    return !hasReportedFailure_;
+    if (!hasReportedFailure_) return true;
+    if (!failure_) {
+        setFailure(sqlite3_db_readonly(connection_, "main") == 1 ? Failure::ReadOnly
+                                                                 : lastFailure_.value_or(Failure::Refused));
+    }
+    return false;
 }
 
 void Database::prepareForSaving(const Check& check) {
@@ -107,6 +117,8 @@ bool Database::isIntact() {
 
 void Database::abandon(const std::string& reason) {
     reportFailure(reason);
+    // Damage that SQLite did not find itself has no reason of SQLite's.
+    setFailure(lastFailure_.value_or(Failure::Damaged) == Failure::Damaged ? Failure::Damaged : Failure::Unopened);
     if (connection_) sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
 }
@@ -135,7 +147,37 @@ int Database::changedRowCount() const {
     return connection_ ? sqlite3_changes(connection_) : 0;
 }
 
+void Database::observeFailures(FailureObserver observer) {
+    failureObserver_ = std::move(observer);
+    if (failure_ && failureObserver_) failureObserver_(failure_);
+}
+
+void Database::answer(bool isWritten) {
+    if (isWritten) return setFailure(std::nullopt);
+    // A transaction that failed without an error of SQLite's was given up by the game, which is no news of the file.
+    if (lastFailure_) setFailure(lastFailure_);
+}
+
+void Database::setFailure(std::optional<Failure> failure) {
+    if (std::exchange(failure_, failure).has_value() == failure.has_value()) return;
+    if (failureObserver_) failureObserver_(failure);
+}
+
 void Database::reportFailure() {
+    switch (sqlite3_errcode(connection_) & 0xff) {
+        case SQLITE_FULL:
+            lastFailure_ = Failure::Full;
+            break;
+        case SQLITE_READONLY:
+            lastFailure_ = Failure::ReadOnly;
+            break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            lastFailure_ = Failure::Damaged;
+            break;
+        default:
+            lastFailure_ = Failure::Refused;
+    }
     reportFailure(sqlite3_errmsg(connection_));
 }
 
@@ -153,6 +195,7 @@ Transaction::Transaction(Database& database) : database_(database), failuresBefo
     // Taking the write lock at once means that no statement inside can fail for want of it.
     isOutermost_ = true;
     database.failuresBeforeTransaction_ = failuresBefore_;
+    database.lastFailure_.reset();
     database.prepare("BEGIN IMMEDIATE").run();
 }
 
@@ -175,9 +218,14 @@ bool Transaction::commit() {
         return isCommitted_;
     }
     if (isCommitted_) isCommitted_ = database_.prepare("COMMIT").run();
+    database_.answer(isCommitted_);
     if (!isCommitted_) rollBack();
     finish();
     return isCommitted_;
+}
+
+bool Transaction::hasFailed() const {
+    return database_.failureCount_ != failuresBefore_;
 }
 
 void Transaction::rollBack() {

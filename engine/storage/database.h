@@ -53,6 +53,21 @@ public:
         Save,
     };
 
+    /// What keeps writes from reaching the file.
+    enum class Failure {
+        /// Found damaged, on opening or later. One found so on opening is left as it is.
+        Damaged,
+        /// It could not be opened for another reason, and is left as it is.
+        Unopened,
+        ReadOnly,
+        /// The disk has no room.
+        Full,
+        /// Any other refusal of a write, such as an error of the disk.
+        Refused,
+    };
+    /// Told when writes begin to fail, with why, and when one reaches the file again, with nothing.
+    using FailureObserver = std::function<void(std::optional<Failure>)>;
+
     Database() = default;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -66,6 +81,12 @@ public:
     void close();
     /// Logs the reason as the first failure and closes, leaving the file and its log as they are.
     void abandon(const std::string& reason);
+
+    /// Replaces the observer, and tells the new one at once if writes are failing.
+    void observeFailures(FailureObserver observer);
+    /// Why writes are failing: from the first that failed, or a failed opening, until one reaches the file again.
+    std::optional<Failure> failure() const { return failure_; }
+    const std::string& path() const { return path_; }
 
     /// Deletes the journals beside a database file, which would otherwise be applied to a new file of that name.
     static void removeJournals(const std::string& path);
@@ -95,6 +116,9 @@ private:
     /// With SQLite's own reason.
     void reportFailure();
     void reportFailure(const std::string& reason);
+    /// Takes the final answer to a write: a statement outside a transaction, or the commit of a whole one.
+    void answer(bool isWritten);
+    void setFailure(std::optional<Failure> failure);
 
     sqlite3* connection_ = nullptr;
     std::string path_;
@@ -106,6 +130,10 @@ private:
     /// rolled the transaction back, and a later write would then be carried out on its own: writes are refused instead.
     std::optional<int> failuresBeforeTransaction_;
     int commitCount_ = 0;
+    std::optional<Failure> failure_;
+    /// Why the last statement that failed did, since the opening or the start of the transaction.
+    std::optional<Failure> lastFailure_;
+    FailureObserver failureObserver_;
 };
 
 /// The writes of one action of the player, which reach the file all together or not at all. It begins when it is
@@ -121,6 +149,8 @@ public:
     /// Whether every statement since the start succeeded and, for the outermost one, the whole reached the file.
     /// After a failure, all of it is rolled back. Commits once; later calls give the same answer.
     bool commit();
+    /// Whether a statement since the start failed, so that it cannot commit.
+    bool hasFailed() const;
 
 private:
     void rollBack();

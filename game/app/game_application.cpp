@@ -8,6 +8,7 @@
 #include "app/config.h"
 #include "app/engine.h"
 #include "app/game_node.h"
+#include "app/save_notice.h"
 #include "app/setting_keys.h"
 #include "bridges/kavo_firebase.h"
 #include "bridges/kavo_firebase_manager.h"
@@ -169,8 +170,12 @@ void GameApplication::initializeDatabase() {
 
     // Opening a save that could not be copied would give it a header, and no later launch would copy it again.
     const std::string save = files::writablePath() + kScoresFile;
-    if (files::size(save) == 0) return log::error("progress cannot be saved: " + save + " could not be created");
+    if (files::size(save) == 0) {
+        log::error("progress cannot be saved: " + save + " could not be created");
+        return SaveNotice::sharedManager()->tellUncreated(files::writablePath());
+    }
     playerDatabase.open(save, Database::Kind::Save, findDamageInSave);
+    SaveNotice::sharedManager()->watch(playerDatabase);
 }
 
 std::string GameApplication::getUserDomain() {

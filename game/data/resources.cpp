@@ -4,6 +4,7 @@
 
 #include "app/game_application.h"
 #include "app/kavo_score_bar.h"
+#include "app/save_notice.h"
 #include "data/custom_math.h"
 #include "data/save_check.h"
 #include "engine/base/numbers.h"
@@ -66,6 +67,8 @@ bool Resources::saveTogether(const std::function<bool()>& writes) {
     const std::vector<DBResourceInfo> before = records_;
     Transaction purchase(application().playerDatabase);
     if (writes() && purchase.commit()) return true;
+    // The player hears why; a row that was not there to change is no news of the save.
+    if (purchase.hasFailed()) SaveNotice::sharedManager()->tellAgain();
     records_ = before;
     return false;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/alert_view.h"
 #include "data/resources.h"
 #include "engine/scene/inspection.h"
 #include "modes/mine/elevator.h"
@@ -82,6 +83,11 @@ protected:
         for (const std::string& copy : disk.copies()) EXPECT_THAT(rowsIn(copy), AnyOf(rowsBefore, rowsAfter));
         if (hasFailed) {
             EXPECT_EQ(rowsAfter, rowsBefore);
+            // The player is told, and once the notice is closed all is as it was.
+            EXPECT_THAT(seen(), HasSubstr("Progress cannot be saved"));
+            EXPECT_TRUE(onHud<AlertView>());
+            launcher->press({3, 3});
+            launcher->release({3, 3});
             EXPECT_EQ(seen(), seenBefore);
         } else {
             EXPECT_FALSE(disk.copies().empty());

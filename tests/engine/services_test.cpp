@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -13,6 +15,7 @@
 #include "engine/storage/settings.h"
 #include "engine/storage/zip_reader.h"
 #include "tests/engine/engine_test.h"
+#include "tests/support/faulty_disk.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/zip_archive.h"
 
@@ -200,6 +203,57 @@ TEST_F(EngineStorage, ATransactionWritesAllOfItsStatementsOrNone) {
     }
     EXPECT_EQ(names(), "paid,bought,after,nested");
     EXPECT_TRUE(write("later"));
+}
+
+TEST_F(EngineStorage, AnObserverHearsWhenWritesBeginToFailAndWhenTheyReachTheFileAgain) {
+    using Failure = Database::Failure;
+    const std::string file = target.path("save.sqlite");
+    FaultyDisk disk(file);
+    Database save;
+    ASSERT_TRUE(save.open(file, Database::Kind::Save));
+    save.prepare("CREATE TABLE rows(name TEXT)").run();
+    std::vector<std::optional<Failure>> heard;
+    save.observeFailures([&](std::optional<Failure> failure) { heard.push_back(failure); });
+    const auto write = [&] { return save.prepare("INSERT INTO rows VALUES('row')").run(); };
+    const auto writeTogether = [&] {
+        Transaction purchase(save);
+        write();
+        return purchase.commit();
+    };
+
+    {
+        Transaction givenUp(save);
+        write();
+        Transaction unfinished(save);
+    }
+    EXPECT_THAT(heard, IsEmpty()) << "a transaction that the caller gave up is no failure of the file";
+
+    disk.failFrom(1, SQLITE_FULL);
+    EXPECT_FALSE(write());
+    EXPECT_FALSE(writeTogether());
+    EXPECT_FALSE(write());
+    EXPECT_THAT(heard, ElementsAre(Failure::Full));
+    disk.mend();
+    EXPECT_TRUE(writeTogether());
+    EXPECT_TRUE(write());
+    disk.failFrom(1, SQLITE_IOERR_WRITE);
+    EXPECT_FALSE(writeTogether());
+    disk.mend();
+    EXPECT_TRUE(write());
+    EXPECT_THAT(heard, ElementsAre(Failure::Full, std::nullopt, Failure::Refused, std::nullopt));
+    EXPECT_EQ(save.failure(), std::nullopt);
+    EXPECT_THAT(errors.take(), HasSubstr("disk is full"));
+
+    save.close();
+    const std::string damaged = readFile(file).substr(0, 100);
+    writeFile(file, damaged);
+    EXPECT_FALSE(save.open(file, Database::Kind::Save));
+    EXPECT_FALSE(writeTogether());
+    heard.clear();
+    save.observeFailures([&](std::optional<Failure> failure) { heard.push_back(failure); });
+    EXPECT_THAT(heard, ElementsAre(Failure::Damaged)) << "told at once";
+    EXPECT_TRUE(readFile(file) == damaged);
+    EXPECT_THAT(errors.take(), HasSubstr("save.sqlite"));
 }
 
 TEST_F(EngineStorage, AFailedWriteLeavesNothingBehind) {

@@ -1,0 +1,73 @@
+#include "app/save_notice.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/game_application.h"
+#include "app/game_hud.h"
+#include "engine/base/engine_thread.h"
+
+namespace game {
+namespace {
+
+/// With the home folder as "~", which is shorter and is what the player knows.
+std::string shownFolder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).lexically_normal().string();
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home ? std::filesystem::path(home).lexically_normal().string() : "";
+    if (homeFolder.size() > 1 && folder.starts_with(homeFolder + '/')) folder = "~" + folder.substr(homeFolder.size());
+    return folder;
+}
+
+std::string messageFor(Database::Failure failure, const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string where = file.filename().string() + " in " + shownFolder(file.parent_path().string());
+    switch (failure) {
+        case Database::Failure::Damaged:
+            return "The save is damaged, and is kept as it is: " + where +
+                   ". Put back a copy of it, or move it away to start again.";
+        case Database::Failure::Unopened:
+            return "The save could not be opened, and is kept as it is: " + where +
+                   ". Check that the disk works and has room, then start the game again.";
+        case Database::Failure::ReadOnly:
+            return "The save is read-only: " + where + ". Allow writing to it, then start the game again.";
+        case Database::Failure::Full:
+            return "The disk is full. Free some space on it, and the game saves again.";
+        case Database::Failure::Refused:
+            break;
+    }
+    return "The disk refuses to write. Check that it works and has room, and the game saves again.";
+}
+
+}  // namespace
+
+void SaveNotice::watch(Database& save) {
+    save.observeFailures([this, &save](std::optional<Database::Failure> failure) {
+        if (!failure) return message_.clear();
+        tell(messageFor(*failure, save.path()));
+    });
+}
+
+void SaveNotice::tellUncreated(const std::string& folder) {
+    tell("No save could be made in " + shownFolder(folder) + ". Free some space there, then start the game again.");
+}
+
+void SaveNotice::tellAgain() {
+    if (!message_.empty()) tell(message_);
+}
+
+void SaveNotice::tell(const std::string& message) {
+    message_ = message;
+    if (!std::exchange(due_, message)) engine_thread::post([this] { show(); });
+}
+
+void SaveNotice::show() {
+    const std::optional<std::string> message = std::exchange(due_, std::nullopt);
+    GameHud* hud = application().gameHud;
+    if (!message || !hud || GameApplication::isContainObject(hud, alert_.get())) return;
+    alert_ = AlertView::create(kTitle, *message, nullptr);
+    alert_->show();
+}
+
+}  // namespace game

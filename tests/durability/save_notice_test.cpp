@@ -1,0 +1,98 @@
+// The player hears when progress stops being saved: once for each spell of failure, and at each purchase refused.
+
+#include <sqlite3.h>
+
+#include "tests/support/faulty_disk.h"
+#include "tests/support/game_test.h"
+
+namespace test {
+namespace {
+
+using testing::MatchesRegex;
+
+class DurabilityNotice : public GameTest {
+protected:
+    DurabilityNotice() : disk(saveFile()) {}
+
+    std::string saveFile() const { return options.dataFolder + "/scores.sqlite"; }
+
+    /// That many alerts are on screen, the last saying `message`.
+    void expectNotices(int count, const std::string& message = "*") {
+        if (count == 0) return play("expect-no-text \"Progress cannot be saved\"");
+        play("expect-text \"Progress cannot be saved\" " + std::to_string(count));
+        play("expect-text \"" + message + "\"");
+    }
+
+    /// A tap beside the alert's window closes it.
+    void dismiss() { play("tap 3 3\nexpect-no-text \"Progress cannot be saved\""); }
+
+    void expectOneReport() {
+        EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
+    }
+
+    FaultyDisk disk;
+};
+
+TEST_F(DurabilityNotice, AManagedBusinessThatFailsEverySecondLeavesOneNoticeForEachSpell) {
+    storeSetting("prosperontutorial", "5");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1)");
+    launch();
+    play("wait 2.5");
+    expectNotices(0);
+
+    for (const auto& [failure, message] : {std::pair{SQLITE_FULL, "The disk is full. Free some space*"},
+                                           {SQLITE_IOERR_WRITE, "The disk refuses to write*"}}) {
+        SCOPED_TRACE(message);
+        disk.failFrom(1, failure);
+        play("wait 4.5");
+        expectNotices(1, message);
+        dismiss();
+        play("wait 3");
+        expectNotices(0);
+
+        disk.mend();
+        const std::string money = save("SELECT amount FROM resources WHERE resid=2");
+        play("wait 2");
+        EXPECT_NE(save("SELECT amount FROM resources WHERE resid=2"), money) << "saving works again";
+        expectNotices(0);
+    }
+    expectOneReport();
+}
+
+TEST_F(DurabilityNotice, EachPurchaseThatTheSaveRefusesSaysSo) {
+    storeSetting("prosperontutorial", "5");
+    save(
+        "UPDATE resources SET amount='1000000000' WHERE resid=2;"
+        "INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 0)");
+    launch();
+    disk.failFrom(1, SQLITE_FULL);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        play("tap-image buy-upgrade-button.png\nwait 0.1");
+        expectNotices(1, "The disk is full*");
+        dismiss();
+    }
+    EXPECT_EQ(save("SELECT level FROM my_productionunit"), "1");
+
+    disk.mend();
+    play("tap-image buy-upgrade-button.png\nwait 0.1");
+    expectNotices(0);
+    EXPECT_EQ(save("SELECT level FROM my_productionunit"), "2");
+    expectOneReport();
+}
+
+TEST_F(DurabilityNotice, ADamagedSaveIsToldAtLaunchAndWhenFreeDoesNothing) {
+    save("SELECT 1");
+    const std::string damaged = readFile(saveFile()).substr(0, 100);
+    writeFile(saveFile(), damaged);
+    launch();
+    expectNotices(1, "The save is damaged, and is kept as it is: scores.sqlite in " + options.dataFolder + "*");
+    dismiss();
+
+    play("tap-image buy.png\nwait 0.1");
+    expectNotices(1, "The save is damaged*");
+    EXPECT_TRUE(readFile(saveFile()) == damaged);
+    expectOneReport();
+}
+
+}  // namespace
+}  // namespace test
