@@ -75,6 +75,7 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
     kind_ = kind;
     hasReportedFailure_ = false;
     lastFailure_.reset();
+    changesAnswered_ = 0;
     setFailure(std::nullopt);
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
@@ -153,7 +154,12 @@ void Database::observeFailures(FailureObserver observer) {
 }
 
 void Database::answer(bool isWritten) {
-    if (isWritten) return setFailure(std::nullopt);
+    const int changes = sqlite3_total_changes(connection_);
+    const bool hasChanged = std::exchange(changesAnswered_, changes) != changes;
+    if (isWritten) {
+        if (hasChanged) setFailure(std::nullopt);
+        return;
+    }
     // A transaction that failed without an error of SQLite's was given up by the game, which is no news of the file.
     if (lastFailure_) setFailure(lastFailure_);
 }

@@ -133,6 +133,8 @@ private:
     std::optional<Failure> failure_;
     /// Why the last statement that failed did, since the opening or the start of the transaction.
     std::optional<Failure> lastFailure_;
+    /// SQLite's count of changed rows at the last answer: a write that changed none has not shown the file to take one.
+    int changesAnswered_ = 0;
     FailureObserver failureObserver_;
 };
 

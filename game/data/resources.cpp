@@ -63,12 +63,12 @@ bool Resources::payLevelUp(int level, const std::string& reward) {
     return purchase(payAndNote);
 }
 
-bool Resources::saveTogether(const std::function<bool()>& writes) {
+bool Resources::commitAll(const std::function<bool()>& writes, bool isTapped) {
     const std::vector<DBResourceInfo> before = records_;
     Transaction purchase(application().playerDatabase);
     if (writes() && purchase.commit()) return true;
     // The player hears why; a row that was not there to change is no news of the save.
-    if (purchase.hasFailed()) SaveNotice::sharedManager()->tellAgain();
+    if (isTapped && purchase.hasFailed()) SaveNotice::sharedManager()->tellAgain();
     records_ = before;
     return false;
 }

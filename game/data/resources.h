@@ -32,19 +32,23 @@ public:
     /// An id without a row changes nothing. Gives whether the save took the change. A row holds the whole amount, so
     /// an earning that the save refused stays in memory and reaches the save with the row's next write; a quit or a
     /// crash before then loses it as it would have lost it a moment earlier, and nothing is counted twice. What must
-    /// move together with other rows is saved with `purchase`.
+    /// move together with other rows is saved with `saveTogether`.
     bool addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
 
-    /// Makes the writes of one purchase, or of any action whose rows must change together, in one transaction of the
+    /// Makes the writes of an action whose rows must change together, such as a delivery, in one transaction of the
     /// save. `writes` answers whether every row that it changed was there to take the change. When any of it does not
     /// reach the save, none of it does, and the currencies and `kept` go back to what they were, which is what the
     /// save still holds; the caller then undoes the rest on seeing false.
     template <class... Kept>
+    bool saveTogether(const std::function<bool()>& writes, Kept&... kept) {
+        return commitTogether(writes, false, kept...);
+    }
+
+    /// Saves what the player taps for, as `saveTogether` does. A purchase that the save refused brings back the
+    /// notice that progress cannot be saved, since the player would otherwise see the tap do nothing.
+    template <class... Kept>
     bool purchase(const std::function<bool()>& writes, Kept&... kept) {
-        const std::tuple<Kept...> before{kept...};
-        if (saveTogether(writes)) return true;
-        std::tie(kept...) = before;
-        return false;
+        return commitTogether(writes, true, kept...);
     }
 
     /// A purchase whose price is taken from that currency.
@@ -64,7 +68,14 @@ public:
 
 private:
     void loadData();
-    bool saveTogether(const std::function<bool()>& writes);
+    template <class... Kept>
+    bool commitTogether(const std::function<bool()>& writes, bool isTapped, Kept&... kept) {
+        const std::tuple<Kept...> before{kept...};
+        if (commitAll(writes, isTapped)) return true;
+        std::tie(kept...) = before;
+        return false;
+    }
+    bool commitAll(const std::function<bool()>& writes, bool isTapped);
 
     std::vector<DBResourceInfo> records_;
 };

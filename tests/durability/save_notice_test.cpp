@@ -59,6 +59,22 @@ TEST_F(DurabilityNotice, AManagedBusinessThatFailsEverySecondLeavesOneNoticeForE
     expectOneReport();
 }
 
+TEST_F(DurabilityNotice, AManagedMineWhoseDeliveriesFailLeavesOneNotice) {
+    save(R"(INSERT INTO my_mine (level, managerid, storage) VALUES (5, 1, '1000');
+            INSERT INTO my_elevator (level, managerid, storage) VALUES (5, 1, '3000');
+            INSERT INTO my_storage (level, managerid) VALUES (25, 1))");
+    launch();
+    play("panel mine\nwait 0.5");
+    disk.failFrom(1, SQLITE_FULL);
+    play("wait 6");
+    expectNotices(1, "The disk is full*");
+    dismiss();
+    play("wait 6");
+    EXPECT_TRUE(disk.hasFailed());
+    expectNotices(0);
+    expectOneReport();
+}
+
 TEST_F(DurabilityNotice, EachPurchaseThatTheSaveRefusesSaysSo) {
     storeSetting("prosperontutorial", "5");
     save(

@@ -131,7 +131,7 @@ bool Worker::deliver(const std::function<bool()>& alsoSaves) {
         for (const auto& [source, taken] : sources_) isSaved = source->release(taken) && isSaved;
         return isSaved && alsoSaves();
     };
-    if (!Resources::sharedManager()->purchase(handOver)) {
+    if (!Resources::sharedManager()->saveTogether(handOver)) {
         // The save still holds the load where it was taken.
         owner_->takeBack(carried_);
         for (const auto& [source, taken] : sources_) source->keepCounting(taken);
