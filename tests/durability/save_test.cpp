@@ -259,6 +259,10 @@ TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
           // In the default journal mode, switching to the log alone would rewrite the header.
           {"PRAGMA journal_mode=DELETE; UPDATE my_mine SET storage='0042'", "my_mine.storage"},
           {"UPDATE my_mine SET storage='-5'", "my_mine.storage"},
+          // Types other than text, which a pattern of digits cannot catch.
+          {"UPDATE resources SET amount=CAST('abc' AS BLOB) WHERE resid=2", "resources.amount"},
+          {"UPDATE my_mine SET storage=CAST('42' AS BLOB)", "my_mine.storage"},
+          {"UPDATE my_elevator SET storage=X''", "my_elevator.storage"},
           {"UPDATE my_productionunit SET level=2147483647", "my_productionunit.level"},
           {"UPDATE my_plantableobject SET level=-3", "my_plantableobject.level"},
           {"DROP TABLE my_storage", "my_storage"}}) {
