@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -15,7 +16,9 @@ namespace {
 /// Long enough to outlast another program's look at the file.
 constexpr int kBusyMilliseconds = 100;
 constexpr std::array kJournalSuffixes{"-wal", "-shm", "-journal"};
-/// The least that the log grows to before it is folded in, for a file of very few pages.
+/// The pages that the log grows to before it is folded in: at most SQLite's usual number, and at least what the file
+/// holds, or this for a file of very few pages.
+constexpr int kMostLogPages = 1000;
 constexpr int kFewestLogPages = 16;
 
 bool isIndexUnmade(int extendedError) {
@@ -129,9 +132,15 @@ void Database::prepareForSaving(const Check& check) {
     if (sqlite3_db_readonly(connection_, "main")) return reportFailure("the file is read-only");
     prepare("PRAGMA journal_mode=WAL").nextRow();
     prepare("PRAGMA synchronous=NORMAL").run();
-    // A log much larger than the file would take the room that folding it in needs, on a disk that is nearly full.
-    Statement pages = prepare("PRAGMA page_count");
-    sqlite3_wal_autocheckpoint(connection_, std::max(pages.nextRow() ? pages.integer(0) : 0, kFewestLogPages));
+    // On a disk that is nearly full, a log much larger than the file would take the room that folding it in needs, and
+    // the room of other files. Elsewhere it is folded in seldom, since that syncs the file.
+    Statement file = prepare("SELECT page_count, page_size FROM pragma_page_count(), pragma_page_size()");
+    if (!file.nextRow()) return;
+    std::error_code unknown;
+    const std::uintmax_t roomPages = std::filesystem::space(path_, unknown).available / std::max(file.integer(1), 1);
+    smallestLog_ = std::max(file.integer(0), kFewestLogPages);
+    const auto logPages = std::max<std::uintmax_t>(smallestLog_, roomPages / 4);
+    sqlite3_wal_autocheckpoint(connection_, static_cast<int>(std::min<std::uintmax_t>(logPages, kMostLogPages)));
 }
 
 bool Database::isIntact() {
@@ -180,6 +189,8 @@ int Database::stepAgainWithRoom(sqlite3_stmt* statement) {
     if (sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
         return SQLITE_FULL;
     }
+    // The room has gone since opening.
+    sqlite3_wal_autocheckpoint(connection_, std::max(smallestLog_, kFewestLogPages));
     // The same writes on the same rows come to the same end, so the transaction is written whole or not at all.
     isSteppingAgain_ = true;
     const auto run = [this](const std::string& sql) {

@@ -50,9 +50,9 @@ public:
         /// Data that ships with the game. Its first failure is logged as an asset error.
         Shipped,
         /// The player's progress: written through a write-ahead log, which is folded into the file on closing and
-        /// whenever it has grown to the size of the file. A write that the disk has no room for is tried once more
-        /// after folding the log in and emptying it. Its first failure is logged as an error. A file that is damaged
-        /// is abandoned on opening.
+        /// whenever it has grown large, on a disk with little room no larger than the file. A write that the disk has
+        /// no room for is tried once more after folding the log in and emptying it. Its first failure is logged as an
+        /// error. A file that is damaged is abandoned on opening.
         Save,
     };
 
@@ -120,6 +120,8 @@ private:
     std::optional<std::vector<std::string>> writesInTransaction_;
     int commitCount_ = 0;
     bool isSteppingAgain_ = false;
+    /// The pages that the log may hold before it is folded in, where the disk has little room.
+    int smallestLog_ = 0;
 };
 
 /// The writes of one action of the player, which reach the file all together or not at all. It begins when it is

@@ -211,17 +211,15 @@ TEST_F(EngineStorage, ANearlyFullDiskTakesEveryWriteWithRoomToSpareBesideTheLog)
         SmallDisk disk(4096 * kKilobyte);
         if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
         const std::string file = disk.path("save.sqlite");
+        // Like the game's save: some 250 KB of rows that stay as they are, and a page of amounts that change.
+        sql(file, R"(CREATE TABLE joints(parts TEXT);
+                     WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120)
+                         INSERT INTO joints SELECT printf('%.*c', 2000, 'x') FROM n;
+                     CREATE TABLE amounts(id INTEGER PRIMARY KEY, amount TEXT);
+                     INSERT INTO amounts VALUES (1, '0'), (2, '0'))");
+        disk.leaveRoom(room);
         Database save;
         ASSERT_TRUE(save.open(file, Database::Kind::Save));
-        // Like the game's save: some 250 KB of rows that stay as they are, and a page of amounts that change.
-        save.prepare("CREATE TABLE joints(parts TEXT)").run();
-        save.prepare(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120) "
-                "INSERT INTO joints SELECT printf('%.*c', 2000, 'x') FROM n")
-            .run();
-        save.prepare("CREATE TABLE amounts(id INTEGER PRIMARY KEY, amount TEXT)").run();
-        save.prepare("INSERT INTO amounts VALUES (1, '0'), (2, '0')").run();
-        disk.leaveRoom(room);
 
         // Some 8 MB of log in all, each write on its own or two in one transaction.
         constexpr int kWrites = 2000;
@@ -246,7 +244,8 @@ TEST_F(EngineStorage, ANearlyFullDiskTakesEveryWriteWithRoomToSpareBesideTheLog)
             largestLog = std::max(largestLog, files::size(file + "-wal"));
         }
         EXPECT_EQ(save.commitCount() - commitsBefore, kWrites) << "one commit for each";
-        EXPECT_LE(largestLog, files::size(file) * 5 / 4);
+        // No larger than the file, or than a quarter of the room, give or take the frames of a commit.
+        EXPECT_LE(largestLog, std::max(files::size(file), room / 4) + 3 * (4096 + 24));
         save.close();
         EXPECT_EQ(sql(file, "SELECT group_concat(amount) FROM amounts"), "2000,2000");
     }
