@@ -10,6 +10,7 @@
 #include "modes/tycoon/tycoon_rules.h"
 #include "tests/durability/durability_test.h"
 #include "tests/support/child_process.h"
+#include "tests/support/small_disk.h"
 
 namespace test {
 namespace {
@@ -346,6 +347,30 @@ TEST_F(DurabilitySave, AFullDiskIsReportedAndCostsNoEarlierProgress) {
     }
     expectSavingWorks();
     EXPECT_EQ(save("SELECT level FROM my_productionunit"), "98\n9");
+}
+
+TEST_F(DurabilitySave, LaunchedOnAFullDiskTheGameShowsTheProgressAndSavesItOnceThereIsRoom) {
+    SmallDisk disk(8 * 1024 * 1024);
+    if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    options.dataFolder = disk.path("data");
+    fs::create_directory(options.dataFolder);
+    prepareRichPlayer();
+    expectSavingWorks();
+    const std::string before = money();
+
+    // Not even the index beside the log fits.
+    disk.leaveRoom(0);
+    ChildProcess game(command());
+    // The player's 10^30, not the $0 of a new game.
+    EXPECT_TRUE(game.step("expect-text $1f"));
+    EXPECT_TRUE(game.step("wait 2"));
+    disk.empty();
+    game.send(kEarningScript);
+    const auto outcome = game.finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, MatchesRegex("(" + kCannotSave + "\n)+"));
+    EXPECT_TRUE(CustomMath::isSmaller(before, money())) << "saved again";
+    expectSoundDatabases();
 }
 
 }  // namespace
