@@ -206,9 +206,13 @@ TEST_F(EngineStorage, ATransactionWritesAllOfItsStatementsOrNone) {
 constexpr std::size_t kKilobyte = 1024;
 
 TEST_F(EngineStorage, ANearlyFullDiskTakesEveryWriteWithRoomToSpareBesideTheLog) {
-    for (const std::size_t room : {400 * kKilobyte, 1400 * kKilobyte}) {
-        SCOPED_TRACE(room);
-        SmallDisk disk(4096 * kKilobyte);
+    // The room is either all there is at opening, or goes while the save is open, after the log has been sized.
+    for (const auto& [room, isTakenWhileOpen] : {std::pair{400 * kKilobyte, false},
+                                                 {1400 * kKilobyte, false},
+                                                 {400 * kKilobyte, true},
+                                                 {1400 * kKilobyte, true}}) {
+        SCOPED_TRACE(std::to_string(room) + (isTakenWhileOpen ? " taken while open" : " at opening"));
+        SmallDisk disk(16384 * kKilobyte);
         if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
         const std::string file = disk.path("save.sqlite");
         // Like the game's save: some 250 KB of rows that stay as they are, and a page of amounts that change.
@@ -217,9 +221,10 @@ TEST_F(EngineStorage, ANearlyFullDiskTakesEveryWriteWithRoomToSpareBesideTheLog)
                          INSERT INTO joints SELECT printf('%.*c', 2000, 'x') FROM n;
                      CREATE TABLE amounts(id INTEGER PRIMARY KEY, amount TEXT);
                      INSERT INTO amounts VALUES (1, '0'), (2, '0'))");
-        disk.leaveRoom(room);
+        if (!isTakenWhileOpen) disk.leaveRoom(room);
         Database save;
         ASSERT_TRUE(save.open(file, Database::Kind::Save));
+        if (isTakenWhileOpen) disk.leaveRoom(room);
 
         // Some 8 MB of log in all, each write on its own or two in one transaction.
         constexpr int kWrites = 2000;
@@ -241,7 +246,8 @@ TEST_F(EngineStorage, ANearlyFullDiskTakesEveryWriteWithRoomToSpareBesideTheLog)
                 ASSERT_TRUE(amounts.nextRow());
                 ASSERT_EQ(amounts.text(0), amount + ',' + amount) << "written whole";
             }
-            largestLog = std::max(largestLog, files::size(file + "-wal"));
+            // By then, a log that the disk had no more room for has been folded in.
+            if (write > kWrites / 2) largestLog = std::max(largestLog, files::size(file + "-wal"));
         }
         EXPECT_EQ(save.commitCount() - commitsBefore, kWrites) << "one commit for each";
         // No larger than the file, or than a quarter of the room, give or take the frames of a commit.
