@@ -50,9 +50,10 @@ public:
         /// Data that ships with the game. Its first failure is logged as an asset error.
         Shipped,
         /// The player's progress: written through a write-ahead log, which is folded into the file on closing and
-        /// whenever it has grown large, on a disk with little room no larger than the file. A write that the disk has
-        /// no room for is tried once more after folding the log in and emptying it. Its first failure is logged as an
-        /// error. A file that is damaged is abandoned on opening.
+        /// once it has grown large, or on a disk with little room before it outgrows the file. A write that finds no
+        /// room is tried once more after folding the log in and emptying it. Where the disk has no room for the index
+        /// beside the log, the file is opened for this connection alone. Its first failure is logged as an error. A
+        /// file that is damaged is abandoned on opening.
         Save,
     };
 
