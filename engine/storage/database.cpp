@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -14,6 +16,15 @@ namespace {
 /// Long enough to outlast another program's look at the file.
 constexpr int kBusyMilliseconds = 100;
 constexpr std::array kJournalSuffixes{"-wal", "-shm", "-journal"};
+/// The pages that the log grows to before it is folded in: at most SQLite's usual number, and at least what the file
+/// holds, or this for a file of very few pages.
+constexpr int kMostLogPages = 1000;
+constexpr int kFewestLogPages = 16;
+
+bool isIndexUnmade(int extendedError) {
+    return extendedError == SQLITE_IOERR_SHMOPEN || extendedError == SQLITE_IOERR_SHMSIZE ||
+           extendedError == SQLITE_IOERR_SHMMAP;
+}
 
 }  // namespace
 
@@ -58,11 +69,14 @@ int Statement::step() {
         ++database_.failureCount_;
         return SQLITE_ERROR;
     }
-    const int result = sqlite3_step(statement_.get());
+    int result = sqlite3_step(statement_.get());
+    if ((result & 0xff) == SQLITE_FULL) result = database_.stepAgainWithRoom(statement_.get());
     const bool isDone = result == SQLITE_ROW || result == SQLITE_DONE;
     if (!isDone) {
         ++database_.failureCount_;
         database_.reportFailure();
+    } else if (result == SQLITE_DONE) {
+        database_.noteWrite(statement_.get());
     }
     // Inside a transaction, its commit answers for it.
     if (!database_.failuresBeforeTransaction_ && !sqlite3_stmt_readonly(statement_.get())) database_.answer(isDone);
@@ -77,19 +91,17 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
     lastFailure_.reset();
     changesAnswered_ = 0;
     setFailure(std::nullopt);
-    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
-        abandon(sqlite3_errmsg(connection_));
-        return false;
+    if (!connect()) return false;
+    // Other programs may read a running game's save through the index beside the log. Where the index cannot be made,
+    // as on a full disk, it is kept in memory instead, which shuts them out until closing; the game's lock on its
+    // folder already keeps other copies of it from writing.
+    if (kind == Kind::Save && !canShareIndex()) {
+        sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close_v2(std::exchange(connection_, nullptr));
+        if (!connect()) return false;
+        sqlite3_exec(connection_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     }
-    sqlite3_busy_timeout(connection_, kBusyMilliseconds);
     commitCount_ = 0;
-    const auto countCommit = [](void* count) {
-        ++*static_cast<int*>(count);
-        // Lets it go ahead.
-        return 0;
-    };
-    sqlite3_commit_hook(connection_, countCommit, &commitCount_);
     if (kind == Kind::Save) prepareForSaving(check);
     if (!hasReportedFailure_) return true;
     if (!failure_) {
@@ -97,6 +109,28 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
                                                                  : lastFailure_.value_or(Failure::Refused));
     }
     return false;
+}
+
+bool Database::connect() {
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path_.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
+        abandon(sqlite3_errmsg(connection_));
+        return false;
+    }
+    sqlite3_busy_timeout(connection_, kBusyMilliseconds);
+    const auto countCommit = [](void* database) {
+        auto& self = *static_cast<Database*>(database);
+        if (!self.isSteppingAgain_) ++self.commitCount_;
+        // Lets it go ahead.
+        return 0;
+    };
+    sqlite3_commit_hook(connection_, countCommit, this);
+    return true;
+}
+
+bool Database::canShareIndex() {
+    sqlite3_exec(connection_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    return !isIndexUnmade(sqlite3_extended_errcode(connection_));
 }
 
 void Database::prepareForSaving(const Check& check) {
@@ -109,6 +143,15 @@ void Database::prepareForSaving(const Check& check) {
     if (sqlite3_db_readonly(connection_, "main")) return reportFailure("the file is read-only");
     prepare("PRAGMA journal_mode=WAL").nextRow();
     prepare("PRAGMA synchronous=NORMAL").run();
+    // On a disk that is nearly full, a log much larger than the file would take the room that folding it in needs, and
+    // the room of other files. Elsewhere it is folded in seldom, since that syncs the file.
+    Statement file = prepare("SELECT page_count, page_size FROM pragma_page_count(), pragma_page_size()");
+    if (!file.nextRow()) return;
+    std::error_code unknown;
+    const std::uintmax_t roomPages = std::filesystem::space(path_, unknown).available / std::max(file.integer(1), 1);
+    smallestLog_ = std::max(file.integer(0), kFewestLogPages);
+    const auto logPages = std::max<std::uintmax_t>(smallestLog_, roomPages / 4);
+    sqlite3_wal_autocheckpoint(connection_, static_cast<int>(std::min<std::uintmax_t>(logPages, kMostLogPages)));
 }
 
 bool Database::isIntact() {
@@ -133,6 +176,44 @@ void Database::close() {
 
 void Database::removeJournals(const std::string& path) {
     for (const char* suffix : kJournalSuffixes) files::remove(path + suffix);
+}
+
+void Database::noteWrite(sqlite3_stmt* statement) {
+    if (!failuresBeforeTransaction_ || !writesInTransaction_ || sqlite3_stmt_readonly(statement)) return;
+    char* const write = sqlite3_expanded_sql(statement);
+    if (write) {
+        writesInTransaction_->emplace_back(write);
+    } else {
+        writesInTransaction_.reset();
+    }
+    sqlite3_free(write);
+}
+
+int Database::stepAgainWithRoom(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    const bool isInTransaction = failuresBeforeTransaction_.has_value();
+    // A transaction that has failed already, or whose writes were not all kept, fails as it is.
+    if (kind_ != Kind::Save || isSteppingAgain_ ||
+        (isInTransaction && (!writesInTransaction_ || failureCount_ != *failuresBeforeTransaction_))) {
+        return SQLITE_FULL;
+    }
+    // What is left of the transaction goes, so that the log can be folded in and emptied.
+    if (!sqlite3_get_autocommit(connection_)) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        return SQLITE_FULL;
+    }
+    // The room has gone since opening.
+    sqlite3_wal_autocheckpoint(connection_, std::max(smallestLog_, kFewestLogPages));
+    // The same writes on the same rows come to the same end, so the transaction is written whole or not at all.
+    isSteppingAgain_ = true;
+    const auto run = [this](const std::string& sql) {
+        return sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    const bool isRedone =
+        !isInTransaction || (run("BEGIN IMMEDIATE") && std::ranges::all_of(*writesInTransaction_, run));
+    const int result = isRedone ? sqlite3_step(statement) : SQLITE_FULL;
+    isSteppingAgain_ = false;
+    return result;
 }
 
 bool Database::isRefused(sqlite3_stmt* statement) const {
@@ -200,9 +281,10 @@ Transaction::Transaction(Database& database) : database_(database), failuresBefo
     if (!database.connection_ || !sqlite3_get_autocommit(database.connection_)) return;
     // Taking the write lock at once means that no statement inside can fail for want of it.
     isOutermost_ = true;
-    database.failuresBeforeTransaction_ = failuresBefore_;
     database.lastFailure_.reset();
     database.prepare("BEGIN IMMEDIATE").run();
+    database.failuresBeforeTransaction_ = failuresBefore_;
+    database.writesInTransaction_.emplace();
 }
 
 Transaction::~Transaction() {
@@ -245,6 +327,7 @@ void Transaction::rollBack() {
 
 void Transaction::finish() {
     database_.failuresBeforeTransaction_.reset();
+    database_.writesInTransaction_.reset();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,8 +49,11 @@ public:
     enum class Kind {
         /// Data that ships with the game. Its first failure is logged as an asset error.
         Shipped,
-        /// The player's progress: written through a write-ahead log, which is folded into the file on closing. Its
-        /// first failure is logged as an error. A file that is damaged is abandoned on opening.
+        /// The player's progress: written through a write-ahead log, which is folded into the file on closing and
+        /// once it has grown large, or on a disk with little room before it outgrows the file. A write that finds no
+        /// room is tried once more after folding the log in and emptying it. Where the disk has no room for the index
+        /// beside the log, the file is opened for this connection alone. Its first failure is logged as an error. A
+        /// file that is damaged is abandoned on opening.
         Save,
     };
 
@@ -102,17 +106,25 @@ public:
     /// The rows that the last statement carried out inserted, changed or deleted.
     int changedRowCount() const;
     /// The transactions that have gone to the file since it was opened, a statement outside one counting as one. A
-    /// commit that fails at the last moment is counted too.
+    /// commit that fails at the last moment is counted too, and one tried again for want of room counts once.
     int commitCount() const { return commitCount_; }
 
 private:
     friend class Statement;
     friend class Transaction;
 
+    bool connect();
+    /// Whether the index beside the log can be made, which the first read needs.
+    bool canShareIndex();
     void prepareForSaving(const Check& check);
     /// Whether the statement would write inside a transaction that has already failed.
     bool isRefused(sqlite3_stmt* statement) const;
     bool isIntact();
+    /// Keeps a write of the open transaction, to write it again should the whole have to be.
+    void noteWrite(sqlite3_stmt* statement);
+    /// After a step that the disk had no room for: folds the log into the file, empties it and takes the step again,
+    /// after the writes that the open transaction had made before it. Gives the step's result.
+    int stepAgainWithRoom(sqlite3_stmt* statement);
     /// With SQLite's own reason.
     void reportFailure();
     void reportFailure(const std::string& reason);
@@ -129,7 +141,12 @@ private:
     /// While a transaction is open, the failures before it began. After a failure inside, SQLite may already have
     /// rolled the transaction back, and a later write would then be carried out on its own: writes are refused instead.
     std::optional<int> failuresBeforeTransaction_;
+    /// The writes of the open transaction so far, as SQL with their values in place, unless one could not be kept.
+    std::optional<std::vector<std::string>> writesInTransaction_;
     int commitCount_ = 0;
+    bool isSteppingAgain_ = false;
+    /// The pages that the log may hold before it is folded in, where the disk has little room.
+    int smallestLog_ = 0;
     std::optional<Failure> failure_;
     /// Why the last statement that failed did, since the opening or the start of the transaction.
     std::optional<Failure> lastFailure_;

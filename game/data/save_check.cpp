@@ -5,8 +5,11 @@
 namespace game {
 namespace {
 
-/// Digits with no leading zero, which the arithmetic needs. An empty amount counts as 0 in every sum.
-const std::string kIsAmount = "ifnull(value, '') NOT GLOB '*[^0-9]*' AND ifnull(value, '') NOT GLOB '0?*'";
+/// Text of digits with no leading zero, which the arithmetic needs. An empty amount counts as 0 in every sum. Any other
+/// type is refused: a pattern never matches a blob, which would be read as whatever its bytes spell.
+const std::string kIsAmount =
+    "typeof(ifnull(value, '')) = 'text' AND ifnull(value, '') NOT GLOB '*[^0-9]*' AND "
+    "ifnull(value, '') NOT GLOB '0?*'";
 const std::string kIsLevel = "value BETWEEN 0 AND " + std::to_string(kHighestCredibleLevel);
 /// A level kept as text, as the coins row keeps the last paid Level Up of the aquarium.
 const std::string kIsTextLevel =

@@ -96,7 +96,11 @@ TEST_F(DurabilityLevelUp, ARewardThatTheSaveRefusedLeavesTheLevelUpOnOffer) {
         play(kLevelUp);
         EXPECT_TRUE(disk.hasFailed());
         disk.mend();
-        play(R"(expect-text "Level 2"
+        // The player is told, and a tap beside the alert closes it.
+        play(R"(expect-text "Progress cannot be saved"
+                tap 3 3
+                expect-no-text "Progress cannot be saved"
+                expect-text "Level 2"
                 expect-image level-up-glow.png)");
         EXPECT_FALSE(onHud<DailyBonusRewardPanel>());
         EXPECT_EQ(Resources::sharedManager()->amountOfResource(Resources::kCoins), "100");

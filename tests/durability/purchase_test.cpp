@@ -129,6 +129,32 @@ TEST_F(DurabilityPurchase, TycoonBuysUpgradesAndHiresWholeOrNotAtAll) {
     expectOneReport();
 }
 
+TEST_F(DurabilityPurchase, AWriteThatFoundNoRoomIsTriedAgainAndThePurchaseLandsWhole) {
+    save(std::string("UPDATE resources SET amount='") + kRich + "' WHERE resid=2");
+    launch();
+    ProductionUnit& unit = *ProsperonPanel::sharedManager()->units().back();
+    for (int refused = 1;; ++refused) {
+        SCOPED_TRACE("write " + std::to_string(refused) + " refused");
+        ASSERT_LT(refused, 100);
+        const std::string rowsBefore = rowsIn(saveFile());
+        disk.failOnly(refused, SQLITE_FULL);
+        disk.copyBeforeEachWrite();
+        const int commitsBefore = application().playerDatabase.commitCount();
+        unit.buyWork();
+        EXPECT_EQ(application().playerDatabase.commitCount() - commitsBefore, 1);
+        const bool wasRefused = disk.hasFailed();
+        disk.mend();
+
+        const std::string rowsAfter = rowsIn(saveFile());
+        EXPECT_NE(rowsAfter, rowsBefore) << "the purchase went through";
+        for (const std::string& copy : disk.copies()) EXPECT_THAT(rowsIn(copy), AnyOf(rowsBefore, rowsAfter));
+        if (!wasRefused) {
+            EXPECT_EQ(save("SELECT level FROM my_productionunit"), std::to_string(refused));
+            break;
+        }
+    }
+}
+
 TEST_F(DurabilityPurchase, MineShaftsLevelsAndHiresWholeOrNotAtAll) {
     save(std::string("UPDATE resources SET amount='") + kRich +
          "' WHERE resid=1; INSERT INTO my_mine (level, managerid) VALUES (5, 0);"

@@ -10,6 +10,7 @@
 #include "modes/tycoon/tycoon_rules.h"
 #include "tests/durability/durability_test.h"
 #include "tests/support/child_process.h"
+#include "tests/support/small_disk.h"
 
 namespace test {
 namespace {
@@ -260,6 +261,10 @@ TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
           // In the default journal mode, switching to the log alone would rewrite the header.
           {"PRAGMA journal_mode=DELETE; UPDATE my_mine SET storage='0042'", "my_mine.storage"},
           {"UPDATE my_mine SET storage='-5'", "my_mine.storage"},
+          // Types other than text, which a pattern of digits cannot catch.
+          {"UPDATE resources SET amount=CAST('abc' AS BLOB) WHERE resid=2", "resources.amount"},
+          {"UPDATE my_mine SET storage=CAST('42' AS BLOB)", "my_mine.storage"},
+          {"UPDATE my_elevator SET storage=X''", "my_elevator.storage"},
           {"UPDATE my_productionunit SET level=2147483647", "my_productionunit.level"},
           {"UPDATE my_plantableobject SET level=-3", "my_plantableobject.level"},
           {"DROP TABLE my_storage", "my_storage"}}) {
@@ -343,6 +348,30 @@ TEST_F(DurabilitySave, AFullDiskIsReportedAndCostsNoEarlierProgress) {
     }
     expectSavingWorks();
     EXPECT_EQ(save("SELECT level FROM my_productionunit"), "98\n9");
+}
+
+TEST_F(DurabilitySave, LaunchedOnAFullDiskTheGameShowsTheProgressAndSavesItOnceThereIsRoom) {
+    SmallDisk disk(8 * 1024 * 1024);
+    if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    options.dataFolder = disk.path("data");
+    fs::create_directory(options.dataFolder);
+    prepareRichPlayer();
+    expectSavingWorks();
+    const std::string before = money();
+
+    // Not even the index beside the log fits.
+    disk.leaveRoom(0);
+    ChildProcess game(command());
+    // The player's 10^30, not the $0 of a new game.
+    EXPECT_TRUE(game.step("expect-text $1f"));
+    EXPECT_TRUE(game.step("wait 2"));
+    disk.empty();
+    game.send(kEarningScript);
+    const auto outcome = game.finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, MatchesRegex("(" + kCannotSave + "\n)+"));
+    EXPECT_TRUE(CustomMath::isSmaller(before, money())) << "saved again";
+    expectSoundDatabases();
 }
 
 }  // namespace

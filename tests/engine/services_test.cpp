@@ -17,6 +17,7 @@
 #include "tests/engine/engine_test.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/zip_archive.h"
 
 namespace test {
@@ -254,6 +255,92 @@ TEST_F(EngineStorage, AnObserverHearsWhenWritesBeginToFailAndWhenTheyReachTheFil
     EXPECT_THAT(heard, ElementsAre(Failure::Damaged)) << "told at once";
     EXPECT_TRUE(readFile(file) == damaged);
     EXPECT_THAT(errors.take(), HasSubstr("save.sqlite"));
+}
+
+constexpr std::size_t kKilobyte = 1024;
+
+TEST_F(EngineStorage, ANearlyFullDiskTakesEveryWriteWithRoomToSpareBesideTheLog) {
+    // The room is either all there is at opening, or goes while the save is open, after the log has been sized.
+    for (const auto& [room, isTakenWhileOpen] : {std::pair{400 * kKilobyte, false},
+                                                 {1400 * kKilobyte, false},
+                                                 {400 * kKilobyte, true},
+                                                 {1400 * kKilobyte, true}}) {
+        SCOPED_TRACE(std::to_string(room) + (isTakenWhileOpen ? " taken while open" : " at opening"));
+        SmallDisk disk(16384 * kKilobyte);
+        if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+        const std::string file = disk.path("save.sqlite");
+        // Like the game's save: some 250 KB of rows that stay as they are, and a page of amounts that change.
+        sql(file, R"(CREATE TABLE joints(parts TEXT);
+                     WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120)
+                         INSERT INTO joints SELECT printf('%.*c', 2000, 'x') FROM n;
+                     CREATE TABLE amounts(id INTEGER PRIMARY KEY, amount TEXT);
+                     INSERT INTO amounts VALUES (1, '0'), (2, '0'))");
+        if (!isTakenWhileOpen) disk.leaveRoom(room);
+        Database save;
+        ASSERT_TRUE(save.open(file, Database::Kind::Save));
+        if (isTakenWhileOpen) disk.leaveRoom(room);
+
+        // Some 8 MB of log in all, each write on its own or two in one transaction.
+        constexpr int kWrites = 2000;
+        const int commitsBefore = save.commitCount();
+        std::size_t largestLog = 0;
+        for (int write = 1; write <= kWrites; ++write) {
+            const std::string amount = std::to_string(write);
+            const auto store = [&](int id) {
+                return save.prepare("UPDATE amounts SET amount=? WHERE id=?", amount, id).run();
+            };
+            if (write % 2 == 1) {
+                ASSERT_TRUE(store(1)) << write;
+            } else {
+                Transaction purchase(save);
+                store(1);
+                store(2);
+                ASSERT_TRUE(purchase.commit()) << write;
+                Statement amounts = save.prepare("SELECT group_concat(amount) FROM amounts");
+                ASSERT_TRUE(amounts.nextRow());
+                ASSERT_EQ(amounts.text(0), amount + ',' + amount) << "written whole";
+            }
+            // By then, a log that the disk had no more room for has been folded in.
+            if (write > kWrites / 2) largestLog = std::max(largestLog, files::size(file + "-wal"));
+        }
+        EXPECT_EQ(save.commitCount() - commitsBefore, kWrites) << "one commit for each";
+        // No larger than the file, or than a quarter of the room, give or take the frames of a commit.
+        EXPECT_LE(largestLog, std::max(files::size(file), room / 4) + 3 * (4096 + 24));
+        save.close();
+        EXPECT_EQ(sql(file, "SELECT group_concat(amount) FROM amounts"), "2000,2000");
+    }
+}
+
+TEST_F(EngineStorage, ASaveOnAFullDiskIsReadAndWrittenAgainOnceThereIsRoom) {
+    SmallDisk disk(1024 * kKilobyte);
+    if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    const std::string file = disk.path("save.sqlite");
+    const auto write = [&](Database& save, const std::string& name) {
+        return save.prepare("INSERT INTO rows VALUES(?)", name).run();
+    };
+    const auto names = [](Database& save) {
+        Statement rows = save.prepare("SELECT group_concat(name) FROM rows");
+        return rows.nextRow() ? rows.text(0) : "nothing";
+    };
+    {
+        Database save;
+        ASSERT_TRUE(save.open(file, Database::Kind::Save));
+        save.prepare("CREATE TABLE rows(name TEXT)").run();
+        write(save, "kept");
+    }
+    // No room even for the index beside the log.
+    disk.leaveRoom(0);
+    Database save;
+    EXPECT_TRUE(save.open(file, Database::Kind::Save));
+    EXPECT_EQ(names(save), "kept");
+    EXPECT_FALSE(write(save, "lost"));
+    EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*: database or disk is full\n"));
+
+    disk.empty();
+    EXPECT_TRUE(write(save, "saved"));
+    EXPECT_EQ(names(save), "kept,saved");
+    save.close();
+    EXPECT_EQ(sql(file, "SELECT group_concat(name) FROM rows"), "kept,saved");
 }
 
 TEST_F(EngineStorage, AFailedWriteLeavesNothingBehind) {

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 struct FaultyDisk::Trouble {
     std::vector<std::string> databases;
     int failingFrom = 0;
+    bool failsOnce = false;
     int code = SQLITE_OK;
     int count = 0;
     bool hasFailed = false;
@@ -91,7 +92,8 @@ void copyDatabases() {
 int troubleFor(sqlite3_file* file, bool writes) {
     if (!isWatched(outer(file)) || (!current->failingFrom && !current->isCopying)) return SQLITE_OK;
     ++current->count;
-    if (current->failingFrom && current->count >= current->failingFrom) {
+    if (current->failingFrom &&
+        (current->failsOnce ? current->count == current->failingFrom : current->count >= current->failingFrom)) {
         current->hasFailed = true;
         return current->code;
     }
@@ -237,8 +239,14 @@ FaultyDisk::~FaultyDisk() {
 
 void FaultyDisk::failFrom(int count, int code) {
     trouble_->failingFrom = count;
+    trouble_->failsOnce = false;
     trouble_->code = code;
     trouble_->hasFailed = false;
+}
+
+void FaultyDisk::failOnly(int count, int code) {
+    failFrom(count, code);
+    trouble_->failsOnce = true;
 }
 
 void FaultyDisk::copyBeforeEachWrite() {

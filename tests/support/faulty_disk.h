@@ -21,6 +21,9 @@ public:
     /// Counting from the last `mend`, the Nth write or sync and every one after it fail with `code` (such as
     /// SQLITE_FULL), as on a disk that has filled up, until the next `mend`. 0 lets them all through.
     void failFrom(int count, int code);
+    /// Counting from the last `mend`, the Nth write or sync alone fails with `code`, as on a disk that was full for the
+    /// moment.
+    void failOnly(int count, int code);
     /// From now until `mend`, copies the files and their logs before each write, as a kill at that moment would leave
     /// them. Each copy is in a folder of its own, under the file names of the originals.
     void copyBeforeEachWrite();
