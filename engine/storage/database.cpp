@@ -91,6 +91,16 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
     lastFailure_.reset();
     changesAnswered_ = 0;
     setFailure(std::nullopt);
+    // Before the first read, which looks into the journals. What else stands under their names is not SQLite's, and
+    // opening a pipe there would wait for ever.
+    if (kind == Kind::Save) {
+        for (const char* suffix : kJournalSuffixes) {
+            if (files::isRegularOrAbsent(path_ + suffix)) continue;
+            lastFailure_ = Failure::Refused;
+            abandon(std::filesystem::path(path_ + suffix).filename().string() + " is not a regular file");
+            return false;
+        }
+    }
     if (!connect()) return false;
     // Other programs may read a running game's save through the index beside the log. Where the index cannot be made,
     // as on a full disk, it is kept in memory instead, which shuts them out until closing; the game's lock on its

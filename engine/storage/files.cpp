@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -57,6 +58,12 @@ void allowWriting(const std::string& path) {
     if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
         fchmod(descriptor, (status.st_mode & 07777) | S_IWUSR);
     close(descriptor);
+}
+
+bool isRegularOrAbsent(const std::string& path) {
+    struct stat status {};
+    if (lstat(resolve(path).c_str(), &status) != 0) return errno == ENOENT;
+    return S_ISREG(status.st_mode);
 }
 
 std::size_t size(const std::string& path) {

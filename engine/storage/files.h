@@ -20,6 +20,8 @@ bool createFolder(const std::string& path);
 void remove(const std::string& path);
 /// Takes away the write protection of a file, if there is one. Anything but a regular file is left alone.
 void allowWriting(const std::string& path);
+/// Whether nothing but a regular file stands under the name: no link, pipe or folder.
+bool isRegularOrAbsent(const std::string& path);
 /// 0 for a file that does not exist.
 std::size_t size(const std::string& path);
 

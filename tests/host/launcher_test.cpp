@@ -130,6 +130,16 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderReachesNothingOutsideIt) {
     ChildProcess(command({"--script", "-"})).finish();
     EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_read);
     EXPECT_EQ(readFile(outside), "kept");
+
+    // Nor is anything but a file taken for a journal: SQLite would wait on a pipe for ever.
+    fs::remove(save + "scores.sqlite-wal");
+    ASSERT_EQ(mkfifo((save + "scores.sqlite-journal").c_str(), 0644), 0);
+    const auto outcome = ChildProcess(command({"--script", "-"})).finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors,
+                testing::MatchesRegex("error: progress cannot be saved in [^\n]*prosperon/scores.sqlite: "
+                                      "scores.sqlite-journal is not a regular file\n"));
+    EXPECT_TRUE(fs::is_fifo(save + "scores.sqlite-journal"));
 }
 
 TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
