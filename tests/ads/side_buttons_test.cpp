@@ -98,21 +98,11 @@ TEST_F(SideButtons, TimeInTheBackgroundCountsAgainstAPeriod) {
             expect-no-image btn-left-time-show.png)");
 }
 
-struct Screen {
-    const char* name;
-    Size frame;
-    std::optional<Rect> safeArea;
-
-    friend void PrintTo(const Screen& screen, std::ostream* stream) { *stream << screen.name; }
-};
-
 class SideButtonsOnScreens : public SideButtons, public testing::WithParamInterface<Screen> {};
 
 TEST_P(SideButtonsOnScreens, ACountDownThatRanOutInTheBackgroundLeavesWithNoTimeLeft) {
-    options.frameSize = GetParam().frame;
-    options.safeArea = GetParam().safeArea;
     storePeriod(5, 12);
-    launch();
+    launchOn(GetParam());
     play(R"(await-text "X2 Profit multiplier for *" 2
             expect-text "4m 4?s"
             background
@@ -133,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(SideButtons, SideButtonsOnScreens,
                          testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
                                          Screen{"Whole720x1280", {720, 1280}, std::nullopt},
                                          Screen{"HomeBar1080x2400", {1080, 2400}, Rect{{0, 120}, {1080, 2160}}}),
-                         [](const testing::TestParamInfo<Screen>& screen) { return screen.param.name; });
+                         screenName);
 
 TEST_F(SideButtons, APressSendsBothSidesAwayAndRestartsTheirPeriods) {
     launch();

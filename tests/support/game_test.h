@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+/// A frame and the part of it that a phone leaves free, for a test that plays on several screens.
+struct Screen {
+    const char* name;
+    Size frame;
+    std::optional<Rect> safeArea;
+
+    friend void PrintTo(const Screen& screen, std::ostream* stream) { *stream << screen.name; }
+};
+
+/// Names each case of a test on several screens after its screen.
+inline std::string screenName(const testing::TestParamInfo<Screen>& screen) {
+    return screen.param.name;
+}
+
 /// The real game in the real host, without a window, on a new save of user domain A at 540x960.
 /// A test prepares what it needs, calls `launch`, and plays. Anything on standard error that it does not take fails it.
 class GameTest : public testing::Test {
@@ -38,6 +53,12 @@ protected:
     std::string ownAsset(const std::string& asset);
 
     void launch();
+    /// Launches on that frame and safe area.
+    void launchOn(const Screen& screen) {
+        options.frameSize = screen.frame;
+        options.safeArea = screen.safeArea;
+        launch();
+    }
 
     // Before or after it
 

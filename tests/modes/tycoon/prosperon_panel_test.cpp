@@ -211,24 +211,14 @@ TEST_F(Tycoon, AButtonFiresOnlyWhenTheFingerLiftsOnIt) {
     EXPECT_EQ(save("SELECT hasmanager FROM my_productionunit"), "1");
 }
 
-struct Screen {
-    const char* name;
-    Size frame;
-    std::optional<Rect> safeArea;
-
-    friend void PrintTo(const Screen& screen, std::ostream* stream) { *stream << screen.name; }
-};
-
 class TycoonList : public Tycoon, public testing::WithParamInterface<Screen> {};
 
 // Scrolls the list through its whole range in small steps and taps every Expand and buy button on the way.
 TEST_P(TycoonList, AButtonWhollyInViewFiresAndOneUnderABarDoesNot) {
-    options.frameSize = GetParam().frame;
-    options.safeArea = GetParam().safeArea;
     catalogue("UPDATE productionunit_info SET buy_price='1'");
     for (int unitId = 1001; unitId <= 1005; ++unitId) own(unitId, 1);
     haveMoney("1000000000");
-    launch();
+    launchOn(GetParam());
     ScrollView* list = nullptr;
     for (Node* child : panel().children()) {
         if (auto* view = dynamic_cast<ScrollView*>(child)) list = view;
@@ -277,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Tycoon, TycoonList,
                                          Screen{"HomeBar720x1280", {720, 1280}, Rect{{0, 80}, {720, 1120}}},
                                          Screen{"Whole1080x2400", {1080, 2400}, std::nullopt},
                                          Screen{"Notched1080x2400", {1080, 2400}, Rect{{40, 120}, {1000, 2160}}}),
-                         [](const testing::TestParamInfo<Screen>& screen) { return screen.param.name; });
+                         screenName);
 
 TEST_F(Tycoon, CrossesStayOnANarrowScreenAndClosedPopUpsAreFreed) {
     options.frameSize = {720, 1280};
