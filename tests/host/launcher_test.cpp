@@ -162,11 +162,24 @@ TEST_F(LauncherProgram, AScriptIsReadWithinBoundsAndNoneOfItsBytesReachTheTermin
           {"jump\x1b]0;owned\x07\n", "error: script line 1: unknown step \"jump\\x1B]0;owned\\x07\"\n"},
           {"wait \"\x1b[2J\\\\\"\n", "error: script line 1: \"\\x1B[2J\\\\\" is no number\n"},
           {"expect-text \"\xc3\xa9\r\"\n", "error: script line 1: text \"\\xC3\\xA9\\x0D\" is shown 0 times\n"},
-          {"quit\njump\n", ""}}) {
+          {"quit\njump\n", ""},
+          {"repeat 10000000 repeat 10000000 quit\njump\n", ""}}) {
         writeFile(folder.path("steps.play"), script);
         const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
         EXPECT_EQ(outcome.errors, errors) << script.substr(0, 40);
         EXPECT_EQ(outcome.status, errors.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(LauncherProgram, ANameWithANulByteIsABadStepAndLeavesTheFileAlone) {
+    for (const std::string step : {"shot", "dump"}) {
+        writeFile(folder.path("kept"), "as it was");
+        writeFile(folder.path("steps.play"), step + " kept" + '\0' + ".x\nwait 1\n");
+        const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
+        EXPECT_EQ(outcome.status, 1) << step;
+        EXPECT_EQ(outcome.errors, "error: script line 1: \"kept\\x00.x\" holds a NUL byte\n");
+        EXPECT_THAT(outcome.output, Not(HasSubstr("@ok")));
+        EXPECT_EQ(readFile(folder.path("kept")), "as it was");
     }
 }
 
