@@ -68,6 +68,9 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"--set", "onlin=true"}, "onlin"},
         {{"--set", "gameDataServer=http://127.0.0.1:8470"}, "gameDataServer must end in \"/\""},
         {{"--set", "imageServer="}, "imageServer must end in \"/\""},
+        // The game appends paths, which would land in the query or the fragment.
+        {{"--set", "gameDataServer=http://127.0.0.1:8470/#/"}, "gameDataServer must end in \"/\""},
+        {{"--set", "imageServer=http://127.0.0.1:8470/?to=/"}, "imageServer must end in \"/\""},
         {{"--set", "online=maybe"}, "online takes true or false"},
         {{"--set", "online=True"}, "online takes true or false"},
         {{"--assets", "nowhere"}, "nowhere/config.json"},
