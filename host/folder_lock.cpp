@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/app/application.h"
+#include "engine/base/log.h"
 
 namespace host {
 
@@ -26,15 +27,15 @@ FolderLock::FolderLock(const std::string& folder) {
                                            : fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode);
     if (isPlanted) {
         if (descriptor_ >= 0) close(descriptor_);
-        throw engine::StartupError(path + " is not a regular file; remove it to play");
+        throw engine::StartupError(engine::log::quoted(path) + " is not a regular file; remove it to play");
     }
     if (descriptor_ < 0) {
-        throw engine::StartupError("cannot write to " + folder + ": " +
+        throw engine::StartupError("cannot write to " + engine::log::quoted(folder) + ": " +
                                    (failure ? failure.message() : std::strerror(errno)));
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
         close(descriptor_);
-        throw engine::StartupError("another copy of the game is using " + folder);
+        throw engine::StartupError("another copy of the game is using " + engine::log::quoted(folder));
     }
 }
 

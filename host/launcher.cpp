@@ -17,7 +17,8 @@ namespace {
 using namespace engine;
 
 constexpr int kSettlingFrames = 3;
-/// The game adds paths to these, so an address without its final "/" would send every report astray.
+/// The game adds paths to these, so an address without its final "/", or with a query or a fragment where those paths
+/// would land, sends every report astray.
 constexpr std::array kServerKeys{"gameDataServer", "imageServer"};
 constexpr std::array kYesNoKeys{"online"};
 
@@ -35,8 +36,9 @@ void applyOverride(const std::string& assignment) {
 void checkSettings() {
     for (const char* key : kServerKeys) {
         const std::string address = configuration::text(key);
-        if (!address.ends_with('/')) {
-            throw StartupError(std::string("the setting ") + key + " must end in \"/\", not " + log::quoted(address));
+        if (!address.ends_with('/') || address.find_first_of("?#") != std::string::npos) {
+            throw StartupError(std::string("the setting ") + key +
+                               " must end in \"/\", with no query or fragment, not " + log::quoted(address));
         }
     }
     for (const char* key : kYesNoKeys) {

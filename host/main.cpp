@@ -15,7 +15,8 @@ void run(const host::Options& options) {
     std::ifstream file;
     if (options.script && *options.script != "-") {
         if (!std::filesystem::is_directory(*options.script)) file.open(*options.script);
-        if (!file.is_open()) throw engine::StartupError("cannot read the script " + *options.script);
+        if (!file.is_open())
+            throw engine::StartupError("cannot read the script " + engine::log::quoted(*options.script));
     }
     host::Launcher launcher(options);
     if (options.script) {

@@ -1,8 +1,10 @@
 #include "host/options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <regex>
 
@@ -27,7 +29,7 @@ engine::Size frameSizeOf(const std::string& text) {
     const int height = cross == std::string::npos ? 0 : wholeNumber(text.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
         throw std::invalid_argument("--size takes WxH, each from " + std::to_string(kSmallestSide) + " to " +
-                                    std::to_string(kLargestSide) + ", not \"" + text + '"');
+                                    std::to_string(kLargestSide) + ", not " + engine::log::quoted(text));
     }
     return {static_cast<float>(width), static_cast<float>(height)};
 }
@@ -37,10 +39,22 @@ engine::Rect safeAreaOf(const std::string& text) {
     static const std::regex kArea(R"((\d{1,4}),(\d{1,4}),(\d{1,4})x(\d{1,4}))");
     std::smatch parts;
     if (!std::regex_match(text, parts, kArea) || std::stoi(parts[3]) == 0 || std::stoi(parts[4]) == 0) {
-        throw std::invalid_argument("--safe-area takes X,Y,WxH, not \"" + text + '"');
+        throw std::invalid_argument("--safe-area takes X,Y,WxH, not " + engine::log::quoted(text));
     }
     const auto number = [&](int part) { return static_cast<float>(std::stoi(parts[part])); };
     return {{number(1), number(2)}, {number(3), number(4)}};
+}
+
+std::uint32_t seedOf(const std::string& text) {
+    std::uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, seed);
+    if (failure != std::errc() || stop != end) {
+        throw std::invalid_argument("--seed takes a whole number from 0 to " +
+                                    std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not " +
+                                    engine::log::quoted(text));
+    }
+    return seed;
 }
 
 std::string defaultDataFolder() {
@@ -84,13 +98,21 @@ std::optional<Options> Options::parse(int argumentCount, const char* const* argu
         ->allow_extra_args(false);
     command.add_option("--script", options.script, "Play a script (- reads standard input) without window or sound")
         ->type_name("FILE");
-    command.add_option("--seed", options.seed, "Fix the random numbers")->type_name("N");
+    command
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& seed) { options.seed = seedOf(seed); }, "Fix the random numbers")
+        ->type_name("N");
 
     try {
         command.parse(argumentCount, arguments);
     } catch (const CLI::CallForHelp&) {
         engine::log::print(command.help());
         return std::nullopt;
+    } catch (const CLI::ExtrasError& failure) {
+        // Its own message repeats the arguments raw.
+        const std::vector<std::string> extras = command.remaining();
+        if (extras.empty()) throw engine::StartupError(failure.what());
+        throw engine::StartupError("unexpected argument " + engine::log::quoted(extras.front()));
     } catch (const std::exception& failure) {
         throw engine::StartupError(failure.what());
     }

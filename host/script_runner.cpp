@@ -59,6 +59,8 @@ public:
         std::istringstream stream(line);
         while (!(stream >> std::ws).eof() && stream.peek() != '#') {
             require(!(stream >> std::quoted(words_.emplace_back())).fail(), "a quote is not closed");
+            // A file name would end at it, and a pattern would match on what comes before it.
+            require(words_.back().find('\0') == std::string::npos, log::quoted(words_.back()) + " holds a NUL byte");
         }
     }
 
@@ -140,7 +142,7 @@ void ScriptRunner::perform(Words words) {
         return launcher_.turnWheel(point, static_cast<float>(words.last(words.number())));
     }
     if (step == "repeat") {
-        for (long left = std::lround(words.amount()); left > 0; --left) perform(words);
+        for (long left = std::lround(words.amount()); left > 0 && !director().isEnding(); --left) perform(words);
         return;
     }
     if (step == "background" || step == "foreground")

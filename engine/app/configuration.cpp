@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
+#include "engine/base/log.h"
 
 namespace engine::configuration {
 namespace {
@@ -27,7 +28,7 @@ void addMembers(const std::string& prefix, const nlohmann::json& object) {
 
 void load(const std::string& file) {
     std::ifstream stream(file);
-    if (!stream) throw StartupError("cannot read " + file + "; are the assets built?");
+    if (!stream) throw StartupError("cannot read " + log::quoted(file) + "; are the assets built?");
     // The parser itself keeps its levels on the heap; once too deep, the rest is read but dropped.
     bool isTooDeep = false;
     const auto keepWhileShallow = [&isTooDeep](int depth, nlohmann::json::parse_event_t /*event*/, nlohmann::json&) {
@@ -35,8 +36,9 @@ void load(const std::string& file) {
         return !isTooDeep;
     };
     const auto document = nlohmann::json::parse(stream, keepWhileShallow, false);
-    if (isTooDeep) throw StartupError(file + " nests deeper than " + std::to_string(kMaxDepth) + " levels");
-    if (!document.is_object()) throw StartupError(file + " is not a JSON object");
+    if (isTooDeep)
+        throw StartupError(log::quoted(file) + " nests deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!document.is_object()) throw StartupError(log::quoted(file) + " is not a JSON object");
     values.clear();
     addMembers({}, document);
 }

@@ -68,19 +68,41 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"--set", "onlin=true"}, "onlin"},
         {{"--set", "gameDataServer=http://127.0.0.1:8470"}, "gameDataServer must end in \"/\""},
         {{"--set", "imageServer="}, "imageServer must end in \"/\""},
+        // The game appends paths, which would land in the query or the fragment.
+        {{"--set", "gameDataServer=http://127.0.0.1:8470/#/"}, "gameDataServer must end in \"/\""},
+        {{"--set", "imageServer=http://127.0.0.1:8470/?to=/"}, "imageServer must end in \"/\""},
         {{"--set", "online=maybe"}, "online takes true or false"},
         {{"--set", "online=True"}, "online takes true or false"},
         {{"--assets", "nowhere"}, "nowhere/config.json"},
         {{"--assets", "damaged"}, "damaged/config.json"},
-        {{"--assets", "deep"}, "deep/config.json nests"},
+        {{"--assets", "deep"}, "deep/config.json\" nests"},
         {{"--script", "missing.play"}, "missing.play"},
         {{"--script", "damaged"}, "cannot read the script"},
-        {{"--script", "-", "--data-dir", "file/save"}, "cannot write to file/save"},
-        {{"--script", "-", "--data-dir", "/proc/self"}, "cannot write to /proc/self"},
+        {{"--script", "-", "--data-dir", "file/save"}, "cannot write to \"file/save\""},
+        {{"--script", "-", "--data-dir", "/proc/self"}, "cannot write to \"/proc/self\""},
         {{"--script", "-", "--data-dir", ""}, "--data-dir"},
         {{}, "no display"}};
     for (const auto& [arguments, reason] : cases) expectRefusal(command(arguments), reason);
     expectRefusal(command({}, {"DISPLAY=:4711"}), "cannot open the display");
+}
+
+TEST_F(LauncherProgram, TheValuesOfTheCommandLineAreQuotedInTheirMessages) {
+    writeFile(folder.path("file"), "");
+    const std::vector<std::pair<Words, std::string>> cases{
+        {{"--script", "-", "--data-dir", "file/a\nb"}, R"(cannot write to "file/a\nb": Not a directory)"},
+        {{"--size", "540x\n960"}, R"(--size takes WxH, each from 200 to 4096, not "540x\n960")"},
+        {{"--safe-area", "0,0,\x1b[2J"}, R"(--safe-area takes X,Y,WxH, not "0,0,\x1B[2J")"},
+        {{"--seed", "7\n8"}, R"(--seed takes a whole number from 0 to 4294967295, not "7\n8")"},
+        {{"--seed", "4294967296"}, R"(--seed takes a whole number from 0 to 4294967295, not "4294967296")"},
+        {{"--script", "no\nscript"}, R"(cannot read the script "no\nscript")"},
+        {{"--assets", "no\nassets"}, R"(cannot read "no\nassets/config.json"; are the assets built?)"},
+        {{"--script", "-", "stray\n@ok"}, R"(unexpected argument "stray\n@ok")"},
+        {{"--script", "-", "--colour\r"}, R"(unexpected argument "--colour\x0D")"}};
+    for (const auto& [arguments, message] : cases) {
+        const auto outcome = ChildProcess(command(arguments)).finish();
+        EXPECT_EQ(outcome.status, 1) << message;
+        EXPECT_EQ(outcome.errors, "error: " + message + '\n');
+    }
 }
 
 TEST_F(LauncherProgram, TheHelpShowsEachOptionAsItIsTaken) {
@@ -117,7 +139,7 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderReachesNothingOutsideIt) {
                               std::function([&] { fs::create_directory(save + "lock"); })}) {
         fs::remove_all(save + "lock");
         plant();
-        expectRefusal(command({"--script", "-"}), "prosperon/lock is not a regular file");
+        expectRefusal(command({"--script", "-"}), "prosperon/lock\" is not a regular file");
     }
     fs::remove_all(save + "lock");
     EXPECT_EQ(ChildProcess(command({"--script", "-"})).finish().errors, "");
@@ -162,11 +184,24 @@ TEST_F(LauncherProgram, AScriptIsReadWithinBoundsAndNoneOfItsBytesReachTheTermin
           {"jump\x1b]0;owned\x07\n", "error: script line 1: unknown step \"jump\\x1B]0;owned\\x07\"\n"},
           {"wait \"\x1b[2J\\\\\"\n", "error: script line 1: \"\\x1B[2J\\\\\" is no number\n"},
           {"expect-text \"\xc3\xa9\r\"\n", "error: script line 1: text \"\\xC3\\xA9\\x0D\" is shown 0 times\n"},
-          {"quit\njump\n", ""}}) {
+          {"quit\njump\n", ""},
+          {"repeat 10000000 repeat 10000000 quit\njump\n", ""}}) {
         writeFile(folder.path("steps.play"), script);
         const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
         EXPECT_EQ(outcome.errors, errors) << script.substr(0, 40);
         EXPECT_EQ(outcome.status, errors.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(LauncherProgram, ANameWithANulByteIsABadStepAndLeavesTheFileAlone) {
+    for (const std::string step : {"shot", "dump"}) {
+        writeFile(folder.path("kept"), "as it was");
+        writeFile(folder.path("steps.play"), step + " kept" + '\0' + ".x\nwait 1\n");
+        const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
+        EXPECT_EQ(outcome.status, 1) << step;
+        EXPECT_EQ(outcome.errors, "error: script line 1: \"kept\\x00.x\" holds a NUL byte\n");
+        EXPECT_THAT(outcome.output, Not(HasSubstr("@ok")));
+        EXPECT_EQ(readFile(folder.path("kept")), "as it was");
     }
 }
 
