@@ -5,19 +5,60 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/app/application.h"
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 
 namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The files that the game and the Java side keep beside the lock. SQLite and Java follow a link planted under one of
+/// these names out of the folder, and opening a pipe there waits for a writer for ever.
+constexpr std::array kKeptFiles{"scores.sqlite", "settings.sqlite", "host.log", "host.log.1"};
+/// Holds only files, which every launch replaces and whose journals it removes.
+constexpr const char* kShippedFolder = "BinaryDatabase";
+
+/// Why something under one of the game's names is not what the game would have put there, if it is not.
+std::optional<std::string> findPlanted(const std::string& folder) {
+    const fs::path absolute = fs::absolute(folder);
+    for (const char* name : kKeptFiles) {
+        if (!engine::files::isRegularOrAbsent(absolute / name)) {
+            return engine::log::quoted(folder + '/' + name) + " is not a regular file";
+        }
+    }
+    const fs::path shipped = absolute / kShippedFolder;
+    const std::string shippedName = engine::log::quoted(folder + '/' + kShippedFolder);
+    std::error_code failure;
+    const fs::file_type type = fs::symlink_status(shipped, failure).type();
+    if (type == fs::file_type::not_found) return std::nullopt;
+    if (type != fs::file_type::directory) return shippedName + " is not a real folder";
+    for (fs::directory_iterator entry(shipped, failure), end; !failure && entry != end; entry.increment(failure)) {
+        if (!engine::files::isRegularOrAbsent(entry->path())) {
+            return shippedName + " holds " + engine::log::quoted(entry->path().filename().string()) +
+                   ", which is not a regular file";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 FolderLock::FolderLock(const std::string& folder) {
     std::error_code failure;
-    std::filesystem::create_directories(folder, failure);
+    fs::create_directories(folder, failure);
     const bool isWritable = !failure && access(folder.c_str(), W_OK) == 0;
+    // Before the lock is made, so that a refused folder is left as it was.
+    if (const auto planted = isWritable ? findPlanted(folder) : std::nullopt) {
+        throw engine::StartupError(*planted + "; remove it to play");
+    }
     const std::string path = folder + "/lock";
     // Neither through a link, which could create a file anywhere, nor waiting for the writer of a pipe.
     constexpr int kFlags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;

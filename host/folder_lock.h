@@ -8,7 +8,9 @@ namespace host {
 /// the claim when the process ends, however it ends.
 class FolderLock {
 public:
-    /// Creates the folder if need be. Throws `engine::StartupError` when it is not writable or is claimed already.
+    /// Creates the folder if need be. Throws `engine::StartupError` when it is not writable, is claimed already, or
+    /// holds a link, a pipe or a folder where the game keeps a file, or anything but a folder where it keeps one. The
+    /// folder itself may be a link.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -307,9 +307,8 @@ TEST_F(Promotion, LinksPlantedAtTheTemporaryNamesAreNeverWrittenThrough) {
     namespace fs = std::filesystem;
     const std::string outside = scratch.path("outside");
     writeFile(outside, "not the game's");
-    fs::create_directory(writable("BinaryDatabase"));
-    const std::vector<std::string> files{"scores.sqlite", "BinaryDatabase/scores-A.sqlite",
-                                         "BinaryDatabase/scores.sqlite", "online-config.plist"};
+    // A link in the catalogues' folder keeps the game from starting at all.
+    const std::vector<std::string> files{"scores.sqlite", "online-config.plist"};
     for (int index = 0; const std::string& file : files) {
         // Half of them lead to a file that is there, half to one that is not.
         fs::create_symlink(index++ % 2 ? outside : scratch.path("nowhere-" + std::to_string(index)),

@@ -29,11 +29,12 @@ protected:
         return words;
     }
 
-    /// Every file and folder, with its contents.
-    std::map<std::string, std::string> everything() const {
-        std::map<std::string, std::string> found;
+    /// Every file, folder, link and pipe, with its mode and contents, without going through a link to a folder.
+    std::map<std::string, std::pair<fs::perms, std::string>> everything() const {
+        std::map<std::string, std::pair<fs::perms, std::string>> found;
         for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
-            found[entry.path()] = entry.is_regular_file() ? readFile(entry.path()) : "";
+            found[entry.path()] = {entry.symlink_status().permissions(),
+                                   entry.is_regular_file() ? readFile(entry.path()) : ""};
         }
         return found;
     }
@@ -131,27 +132,59 @@ TEST_F(LauncherProgram, ASecondCopyIsRefusedUntilTheFirstHasDied) {
         "2");
 }
 
-TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderReachesNothingOutsideIt) {
-    const std::string save = folder.path("prosperon/");
-    fs::create_directory(save);
-    for (const auto& plant : {std::function([&] { fs::create_symlink(folder.path("elsewhere"), save + "lock"); }),
-                              std::function([&] { ASSERT_EQ(mkfifo((save + "lock").c_str(), 0644), 0); }),
-                              std::function([&] { fs::create_directory(save + "lock"); })}) {
-        fs::remove_all(save + "lock");
-        plant();
-        expectRefusal(command({"--script", "-"}), "prosperon/lock\" is not a regular file");
+TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderIsRefusedAndReachesNothingOutsideIt) {
+    // Beside the data folder, a file for links to lead to, and a folder holding what the game would write in its own.
+    const std::string outside = folder.path("outside/");
+    for (const char* name : {"file", "scores.sqlite", "scores-A.sqlite", "scores.sqlite-wal", "scores-A.sqlite-shm"}) {
+        writeFile(outside + name, "kept");
+        fs::permissions(outside + name, fs::perms::owner_read | fs::perms::group_read);
     }
-    fs::remove_all(save + "lock");
-    EXPECT_EQ(ChildProcess(command({"--script", "-"})).finish().errors, "");
+    struct Kind {
+        std::string name;
+        std::function<void(const std::string&)> plant;
+    };
+    const std::vector<Kind> kinds{
+        {"a link to a file", [&](const std::string& path) { fs::create_symlink(outside + "file", path); }},
+        {"a link to a folder", [&](const std::string& path) { fs::create_directory_symlink(outside, path); }},
+        {"a dangling link", [&](const std::string& path) { fs::create_symlink(outside + "missing", path); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }}};
+    const std::string save = folder.path("prosperon/");
+    for (const std::string name :
+         {"lock", "scores.sqlite", "settings.sqlite", "host.log", "host.log.1", "BinaryDatabase/scores-A.sqlite",
+          "BinaryDatabase/scores.sqlite-wal", "BinaryDatabase"}) {
+        const std::string reason =
+            name == "BinaryDatabase"     ? "prosperon/BinaryDatabase\" is not a real folder; remove it to play"
+            : name.starts_with("Binary") ? "prosperon/BinaryDatabase\" holds \"" + name.substr(name.find('/') + 1) +
+                                               "\", which is not a regular file; remove it to play"
+                                         : "prosperon/" + name + "\" is not a regular file; remove it to play";
+        for (const auto& [kind, plant] : kinds) {
+            if (name == "BinaryDatabase" && kind == "a folder") continue;
+            SCOPED_TRACE(name + " as " + kind);
+            fs::remove_all(save);
+            fs::create_directories(fs::path(save + name).parent_path());
+            plant(save + name);
+            expectRefusal(command({"--script", "-"}), reason);
+        }
+    }
+
+    // The data folder itself may be a link, and what the game makes there is taken at the next launch.
+    fs::remove_all(save);
+    fs::create_directory_symlink(folder.path("real"), folder.path("prosperon"));
+    fs::create_directory(folder.path("real"));
+    for (int launch = 0; launch < 2; ++launch) {
+        const auto outcome = ChildProcess(command({"--script", "-"})).finish();
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.errors, "");
+    }
+    EXPECT_TRUE(fs::is_regular_file(folder.path("real/BinaryDatabase/scores.sqlite")));
+    EXPECT_TRUE(fs::is_regular_file(folder.path("real/host.log")));
 
     // The journals of a save take the write protection off, but never off a file that a link leads to.
-    const std::string outside = folder.path("outside");
-    writeFile(outside, "kept");
-    fs::permissions(outside, fs::perms::owner_read);
-    fs::create_symlink(outside, save + "scores.sqlite-wal");
+    fs::create_symlink(outside + "file", save + "scores.sqlite-wal");
     ChildProcess(command({"--script", "-"})).finish();
-    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_read);
-    EXPECT_EQ(readFile(outside), "kept");
+    EXPECT_EQ(fs::status(outside + "file").permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(readFile(outside + "file"), "kept");
 
     // Nor is anything but a file taken for a journal: SQLite would wait on a pipe for ever.
     fs::remove(save + "scores.sqlite-wal");
@@ -243,7 +276,7 @@ TEST_F(LauncherProgram, PlaysAScriptToItsQuitAndKeepsTheAttributionKeyToItself) 
 
     EXPECT_THAT(readFile(folder.path("prosperon/host.log")), HasSubstr("TenjinManager.initTenjin"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("SECRET")));
-    for (const auto& [file, contents] : everything()) EXPECT_EQ(contents.find("SECRET"), std::string::npos) << file;
+    for (const auto& [file, entry] : everything()) EXPECT_EQ(entry.second.find("SECRET"), std::string::npos) << file;
 }
 
 class LauncherSteps : public GameTest {
