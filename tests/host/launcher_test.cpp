@@ -63,9 +63,16 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"--safe-area", "0,0,0x900"}, "--safe-area"},
         {{"--safe-area", "0,40,540x960"}, "--safe-area"},
         {{"--panel", "moon"}, "moon"},
+        {{"--panel", "999"},
+         "unknown panel \"999\"; use mine, aquarium, traffic, village or one of the ids "
+         "28, 101, 102, 103, 104, 105"},
+        {{"--panel", "0"}, "unknown panel \"0\""},
         {{"--seed", "-1"}, "--seed"},
         {{"--set", "online"}, "KEY=VALUE"},
         {{"--set", "onlin=true"}, "onlin"},
+        {{"--set", "adUnit=x"},
+         "\"adUnit\" is a group of keys in config.json; set one of them, such as \"adUnit.101=...\""},
+        {{"--set", "remote=x"}, "\"remote\" is a group of keys[^\n]*\"remote\\.[a-zA-Z0-9]+=...\""},
         {{"--set", "gameDataServer=http://127.0.0.1:8470"}, "gameDataServer must end in \"/\""},
         {{"--set", "imageServer="}, "imageServer must end in \"/\""},
         {{"--set", "online=maybe"}, "online takes true or false"},
@@ -89,8 +96,9 @@ TEST_F(LauncherProgram, TheHelpShowsEachOptionAsItIsTaken) {
     EXPECT_THAT(help.output, testing::ContainsRegex("--set KEY=VALUE +Override one value[^\n]*again for each"));
     EXPECT_THAT(help.output, testing::ContainsRegex("--data-dir DIR [^\n]*~/.local/share/prosperon"));
 
-    const auto outcome =
-        ChildProcess(command({"--script", "-", "--set", "deviceUuid=U", "--set", "online=false"})).finish();
+    const auto outcome = ChildProcess(command({"--script", "-", "--set", "deviceUuid=U", "--set", "online=false",
+                                               "--set", "adUnit.201=x"}))
+                             .finish();
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     expectRefusal(command({"--script", "-", "--set", "deviceUuid=U", "online=false"}), "online=false");
 }
