@@ -86,4 +86,10 @@ void runInWindow(Launcher& launcher) {
     }
 }
 
+void tellInWindow(const std::string& text) {
+    // Without either there is nothing to show it on.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Prosperon", text.c_str(), nullptr);
+}
+
 }  // namespace host

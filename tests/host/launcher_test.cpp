@@ -1,9 +1,13 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <thread>
+#include <tuple>
 
 #include "engine/base/wall_clock.h"
 #include "engine/jni/jni_call.h"
@@ -88,6 +92,58 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{}, "no display"}};
     for (const auto& [arguments, reason] : cases) expectRefusal(command(arguments), reason);
     expectRefusal(command({}, {"DISPLAY=:4711"}), "cannot open the display");
+}
+
+TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
+    std::optional<ChildProcess> screen;
+    std::optional<std::string> number;
+    try {
+        screen.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        number = screen->readLine();
+    } catch (const std::runtime_error&) {
+    }
+    if (!number) GTEST_SKIP() << "no X server can be started here";
+    const std::string display = "DISPLAY=:" + *number;
+    /// The id of the message box, once it is shown; empty if none comes within half a minute.
+    const auto awaitBox = [&] {
+        static const std::regex kId(R"(Window id: (0x[0-9a-f]+) "Prosperon")");
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            const auto found = ChildProcess({"env", display, "xwininfo", "-name", "Prosperon"}).finish();
+            if (std::smatch id; found.status == 0 && std::regex_search(found.output, id, kId)) return id[1].str();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::string();
+    };
+
+    const std::string lock = folder.path("prosperon/lock");
+    fs::create_directories(lock);
+    std::optional<ChildProcess> first;
+    const std::vector<std::tuple<std::function<void()>, Words, std::string>> cases{
+        {[] {}, {}, "prosperon/lock is not a regular file"},
+        {[&] {
+             fs::remove(lock);
+             first.emplace(command({"--script", "-"}));
+             ASSERT_TRUE(first->step("wait 0.1"));
+         },
+         {},
+         "another copy of the game is using"},
+        {[] {}, {"--panel", "999"}, "unknown panel"}};
+    for (const auto& [prepare, arguments, reason] : cases) {
+        SCOPED_TRACE(reason);
+        prepare();
+        ChildProcess game(command(arguments, {display}));
+        const std::string box = awaitBox();
+        ASSERT_NE(box, "") << "no message box";
+        ChildProcess({"env", display, "xdotool", "key", "--window", box, "Return"}).finish();
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("error: [^\n]*" + reason + "[^\n]*\n"));
+        // A script says it on standard error alone, and goes on to its end at once.
+        Words scripted{"--script", "-"};
+        scripted.insert(scripted.end(), arguments.begin(), arguments.end());
+        expectRefusal(command(scripted, {display}), reason);
+    }
+    screen->kill(SIGTERM);
 }
 
 TEST_F(LauncherProgram, TheHelpShowsEachOptionAsItIsTaken) {
