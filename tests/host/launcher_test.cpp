@@ -300,7 +300,11 @@ TEST_F(LauncherSteps, EachKindOfBadStepIsNamed) {
     for (const auto& [step, complaint] : {std::pair{"jump", "unknown step \"jump\""},
                                           {"poke-text Free", "unknown step"},
                                           {"wait soon", "\"soon\" is no number"},
-                                          {"wait 1e99", "is no number"},
+                                          {"wait 1e99",
+                                           "\"1e99\" is out of range: no number may lie beyond "
+                                           "10000000 either way"},
+                                          {"tap 5 -10000001", "\"-10000001\" is out of range"},
+                                          {"wait 1e999", "\"1e999\" is out of range"},
                                           {"wait -1", "negative"},
                                           {"back twice", "too many"},
                                           {"drag 1 2 3 4", "missing"},
