@@ -104,15 +104,17 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
     }
     if (!number) GTEST_SKIP() << "no X server can be started here";
     const std::string display = "DISPLAY=:" + *number;
-    /// The id of the message box, once it is shown; empty if none comes within half a minute.
-    const auto awaitBox = [&] {
-        static const std::regex kId(R"(Window id: (0x[0-9a-f]+) "Prosperon")");
+    /// The id and width of the message box, once it is shown; nothing if none comes within half a minute.
+    const auto awaitBox = [&]() -> std::optional<std::pair<std::string, int>> {
+        static const std::regex kBox(R"(Window id: (0x[0-9a-f]+) "Prosperon"[^]*\n *Width: (\d+))");
         for (int attempt = 0; attempt < 300; ++attempt) {
             const auto found = ChildProcess({"env", display, "xwininfo", "-name", "Prosperon"}).finish();
-            if (std::smatch id; found.status == 0 && std::regex_search(found.output, id, kId)) return id[1].str();
+            if (std::smatch box; found.status == 0 && std::regex_search(found.output, box, kBox)) {
+                return std::pair(box[1].str(), std::stoi(box[2]));
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        return std::string();
+        return std::nullopt;
     };
 
     const std::string lock = folder.path("prosperon/lock");
@@ -127,14 +129,19 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
          },
          {},
          "another copy of the game is using"},
-        {[] {}, {"--panel", "999"}, "unknown panel"}};
+        {[] {}, {"--panel", "999"}, "unknown panel"},
+        // The line is wider than the screen, and the box still fits on it.
+        {[&] { fs::create_directories(folder.path(std::string(120, 'd') + "/lock")); },
+         {"--data-dir", folder.path(std::string(120, 'd'))},
+         "d/lock is not a regular file"}};
     for (const auto& [prepare, arguments, reason] : cases) {
         SCOPED_TRACE(reason);
         prepare();
         ChildProcess game(command(arguments, {display}));
-        const std::string box = awaitBox();
-        ASSERT_NE(box, "") << "no message box";
-        ChildProcess({"env", display, "xdotool", "key", "--window", box, "Return"}).finish();
+        const auto box = awaitBox();
+        ASSERT_TRUE(box) << "no message box";
+        EXPECT_LE(box->second, 800) << "wider than the screen";
+        ChildProcess({"env", display, "xdotool", "key", "--window", box->first, "Return"}).finish();
         const auto outcome = game.finish();
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.errors, testing::MatchesRegex("error: [^\n]*" + reason + "[^\n]*\n"));
