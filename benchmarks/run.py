@@ -187,7 +187,113 @@ def minimised():
         display.terminate()
 
 
-GROUPS = {group.__name__: group for group in (speed, endurance, minimised)}
+KILOBYTE = 1024
+DISK_BYTES = 16 * KILOBYTE * KILOBYTE
+DISK_RUN_SECONDS = 600
+
+
+def room(folder):
+    disk = os.statvfs(folder)
+    return disk.f_bavail * disk.f_frsize
+
+
+def leave_room(folder, amount):
+    """Fills the disk with a file of its own until about `amount` bytes are left."""
+    with open(Path(folder, "filling"), "wb") as filling:
+        left = max(room(folder) - amount, 0)
+        while left > 0:
+            try:
+                left -= filling.write(bytes(min(left, 4096)))
+                filling.flush()
+            except OSError:
+                break
+
+
+def size_text(amount):
+    return f"{amount / KILOBYTE:.0f} KB" if amount < KILOBYTE * KILOBYTE else f"{amount / KILOBYTE**2:.1f} MB"
+
+
+def money(folder):
+    with closing(sqlite3.connect(Path(folder, "scores.sqlite"))) as save:
+        return int(save.execute("SELECT amount FROM resources WHERE resid = 2").fetchone()[0] or 0)
+
+
+def shown_money(listing):
+    """The money at the top of the tycoon screen: the highest of the amounts shown."""
+    amounts = [node for node in json.loads(listing.read_text())["nodes"] if node.get("text", "").startswith("$")]
+    return max(amounts, key=lambda node: node["box"][1])["text"]
+
+
+def play_on_small_disk(room_at_launch, taken_after=None):
+    """Plays the late tycoon for ten minutes in a script on a disk of its own, which has `room_at_launch` bytes free, or
+    loses all but that much `taken_after` seconds into the run. Gives the room that was left, the money saved, the
+    failures reported, the syncs of the run, and the money shown at the quit and at the next launch."""
+    with tempfile.TemporaryDirectory() as outside:
+        disk = Path(outside, "disk")
+        disk.mkdir()
+        subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={DISK_BYTES}", "tmpfs", disk], check=True)
+        try:
+            data = disk / "data"
+            data.mkdir()
+            options = game_options(data, "late tycoon")
+            # As a returning player's, with what the game writes beside the save at every launch.
+            subprocess.run([BUILD / "prosperon", "--script", "-", *options], input="quit\n", text=True,
+                           stdout=subprocess.DEVNULL, check=True)
+            if taken_after is None:
+                leave_room(disk, room_at_launch)
+            syncs = Path(outside, "syncs")
+            trace = ["strace", "-f", "-qq", "--seccomp-bpf", "-c", "-e", "trace=fsync,fdatasync", "-o", syncs]
+            steps = [f"wait {DISK_RUN_SECONDS}", f"dump {Path(outside, 'quit.json')}", "quit"]
+            if taken_after is not None:
+                steps[0:1] = [f"wait {taken_after}", f"wait {DISK_RUN_SECONDS - taken_after}"]
+            errors = Path(outside, "errors")
+            command = [*trace, BUILD / "prosperon", "--script", "-", *options]
+            room_left = room(disk)
+            with errors.open("w") as error_file, subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                                                   stderr=error_file, text=True) as game:
+                for number, step in enumerate(steps):
+                    game.stdin.write(step + "\n")
+                    game.stdin.flush()
+                    while (line := game.stdout.readline()) and line != "@ok\n":
+                        pass
+                    if number == 0 and taken_after is not None:
+                        leave_room(disk, room_at_launch)
+                        room_left = room(disk)
+                game.stdin.close()
+                game.stdout.read()
+            if game.returncode != 0:
+                sys.exit(errors.read_text())
+            Path(disk, "filling").unlink(missing_ok=True)
+            saved = money(data)
+            again = Path(outside, "again.json")
+            subprocess.run([BUILD / "prosperon", "--script", "-", *options], input=f"dump {again}\nquit\n", text=True,
+                           stdout=subprocess.DEVNULL, check=True)
+            counted = sum(int(line.split()[3]) for line in syncs.read_text().splitlines()
+                          if line.split()[-1:] in (["fsync"], ["fdatasync"]))
+            failures = len(errors.read_text().splitlines())
+            return room_left, saved, failures, counted, shown_money(Path(outside, "quit.json")), shown_money(again)
+        finally:
+            subprocess.run(["umount", "--lazy", disk], check=True)
+
+
+def disk():
+    """The same ten minutes with ever less room on the disk, against the same with room to spare. Nothing here is
+    timed, so the runs may share the machine."""
+    if os.geteuid() != 0:
+        print("\nThe figures of a nearly full disk need a disk of their own, which only root may mount.", file=sys.stderr)
+        return
+    rows = [("", 400 * KILOBYTE, None), ("", 1400 * KILOBYTE, None), (", room to spare", DISK_BYTES, None),
+            (", from 2 s into the run", 400 * KILOBYTE, 2)]
+    with ThreadPoolExecutor(len(rows)) as pool:
+        results = list(pool.map(lambda row: play_on_small_disk(*row[1:]), rows))
+    spare = results[2][1]
+    print_heading("Room at launch", "Saved", "Reported failures", "Syncs", "At the next launch")
+    for (note, _, _), (room_left, saved, failures, syncs, at_quit, again) in zip(rows, results):
+        shown = "the same amount" if at_quit == again else f"{again}, not {at_quit}"
+        print_row(size_text(room_left) + note, f"{100 * saved / spare:.0f}%", str(failures or "none"), str(syncs), shown)
+
+
+GROUPS = {group.__name__: group for group in (speed, endurance, minimised, disk)}
 
 if __name__ == "__main__":
     chosen = sys.argv[2:] or GROUPS

@@ -26,7 +26,15 @@ void applyOverride(const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string::npos) throw StartupError("--set takes KEY=VALUE");
     const std::string key = assignment.substr(0, equals);
-    if (!key.starts_with("remote.") && !configuration::all().contains(key)) {
+    const auto& keys = configuration::all();
+    if (!key.starts_with("remote.") && !keys.contains(key)) {
+        // An object of config.json is kept as one key for each of its members.
+        if (const auto member = keys.lower_bound(key + '.');
+            member != keys.end() && member->first.starts_with(key + '.')) {
+            throw StartupError("--set: " + log::quoted(key) +
+                               " is a group of keys in config.json; set one of them, such as " +
+                               log::quoted(member->first + "=..."));
+        }
         throw StartupError("--set: config.json has no key " + log::quoted(key));
     }
     configuration::set(key, assignment.substr(equals + 1));

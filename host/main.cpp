@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "host/launcher.h"
@@ -26,17 +30,28 @@ void run(const host::Options& options) {
     }
 }
 
+/// Also for a command line that could not be read.
+bool isScripted(const std::optional<host::Options>& options, std::span<char*> arguments) {
+    if (options) return options->script.has_value();
+    return std::ranges::any_of(arguments, [](std::string_view word) { return word.starts_with("--script"); });
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
     // A closed pipe or a file that may not grow is an error to report, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<host::Options> options;
     try {
-        if (const auto options = host::Options::parse(argumentCount, arguments)) run(*options);
+        options = host::Options::parse(argumentCount, arguments);
+        if (options) run(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         engine::log::error(failure.what());
+        if (!isScripted(options, {arguments, static_cast<std::size_t>(argumentCount)})) {
+            host::tellInWindow(failure.what());
+        }
         return EXIT_FAILURE;
     }
 }

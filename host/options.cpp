@@ -1,6 +1,7 @@
 #include "host/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -132,9 +133,12 @@ int panelIdOf(const std::string& name) {
                                                    {"traffic", game::panel_id::kTraffic},
                                                    {"village", game::panel_id::kVillage}};
     if (const auto found = kNamed.find(name); found != kNamed.end()) return found->second;
-    if (const auto id = wholeNumber(name)) return *id;
+    const auto id = wholeNumber(name);
+    if (id && std::ranges::find(game::panel_id::kAll, *id) != game::panel_id::kAll.end()) return *id;
+    std::string ids;
+    for (const int known : game::panel_id::kAll) ids += (ids.empty() ? "" : ", ") + std::to_string(known);
     throw std::invalid_argument("unknown panel " + engine::log::quoted(name) +
-                                "; use mine, aquarium, traffic, village or an id");
+                                "; use mine, aquarium, traffic, village or one of the ids " + ids);
 }
 
 std::string programFolder() {

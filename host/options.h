@@ -26,7 +26,7 @@ struct Options {
     static std::optional<Options> parse(int argumentCount, const char* const* arguments);
 };
 
-/// The id that a mode's name or a number stands for. Throws `std::invalid_argument` for anything else.
+/// The id that a mode's name or a panel's number stands for. Throws `std::invalid_argument` for anything else.
 int panelIdOf(const std::string& name);
 
 /// The folder of the running program, where its library, Java classes and assets lie.

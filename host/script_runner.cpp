@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iomanip>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -75,8 +76,12 @@ public:
         const std::string word = text();
         std::istringstream stream(word);
         double value = 0;
-        require(stream >> value && stream.eof() && std::abs(value) <= kLargestNumber,
-                log::quoted(word) + " is no number");
+        // A number too large even for a double reads as the largest one.
+        const bool isRead = static_cast<bool>(stream >> value) || std::abs(value) == std::numeric_limits<double>::max();
+        require(isRead && stream.eof(), log::quoted(word) + " is no number");
+        require(std::abs(value) <= kLargestNumber, log::quoted(word) + " is out of range: no number may lie beyond " +
+                                                       std::to_string(static_cast<long>(kLargestNumber)) +
+                                                       " either way");
         return value;
     }
 

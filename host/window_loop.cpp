@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/app/view.h"
@@ -62,6 +63,24 @@ void handleWaitingEvents(Launcher& launcher) {
     if (motion) handle(launcher, *motion);
 }
 
+/// The box grows with its longest line and never breaks one, so a long path would reach beyond a small screen.
+std::string wrapped(std::string text) {
+    constexpr std::size_t kLongestLine = 64;
+    for (std::size_t start = 0; text.size() - start > kLongestLine;) {
+        // After the last blank or "/" that leaves the line short enough, or else at its longest.
+        const std::size_t gap = text.find_last_of(" /", start + kLongestLine - 1);
+        const std::size_t end = gap != std::string::npos && gap >= start ? gap + 1 : start + kLongestLine;
+        if (text[end - 1] == ' ') {
+            text[end - 1] = '\n';
+            start = end;
+        } else {
+            text.insert(end, 1, '\n');
+            start = end + 1;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 void runInWindow(Launcher& launcher) {
@@ -84,6 +103,12 @@ void runInWindow(Launcher& launcher) {
         nextFrame = std::max(nextFrame + interval, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+}
+
+void tellInWindow(const std::string& text) {
+    // Without either there is nothing to show it on.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Prosperon", wrapped(text).c_str(), nullptr);
 }
 
 }  // namespace host

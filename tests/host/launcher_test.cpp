@@ -1,9 +1,13 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <thread>
+#include <tuple>
 
 #include "engine/base/wall_clock.h"
 #include "engine/jni/jni_call.h"
@@ -64,9 +68,16 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"--safe-area", "0,0,0x900"}, "--safe-area"},
         {{"--safe-area", "0,40,540x960"}, "--safe-area"},
         {{"--panel", "moon"}, "moon"},
+        {{"--panel", "999"},
+         "unknown panel \"999\"; use mine, aquarium, traffic, village or one of the ids "
+         "28, 101, 102, 103, 104, 105"},
+        {{"--panel", "0"}, "unknown panel \"0\""},
         {{"--seed", "-1"}, "--seed"},
         {{"--set", "online"}, "KEY=VALUE"},
         {{"--set", "onlin=true"}, "onlin"},
+        {{"--set", "adUnit=x"},
+         "\"adUnit\" is a group of keys in config.json; set one of them, such as \"adUnit.101=...\""},
+        {{"--set", "remote=x"}, "\"remote\" is a group of keys[^\n]*\"remote\\.[a-zA-Z0-9]+=...\""},
         {{"--set", "gameDataServer=http://127.0.0.1:8470"}, "gameDataServer must end in \"/\""},
         {{"--set", "imageServer="}, "imageServer must end in \"/\""},
         // The game appends paths, which would land in the query or the fragment.
@@ -106,14 +117,74 @@ TEST_F(LauncherProgram, TheValuesOfTheCommandLineAreQuotedInTheirMessages) {
     }
 }
 
+TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
+    std::optional<ChildProcess> screen;
+    std::optional<std::string> number;
+    try {
+        screen.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        number = screen->readLine();
+    } catch (const std::runtime_error&) {
+    }
+    if (!number) GTEST_SKIP() << "no X server can be started here";
+    const std::string display = "DISPLAY=:" + *number;
+    /// The id and width of the message box, once it is shown; nothing if none comes within half a minute.
+    const auto awaitBox = [&]() -> std::optional<std::pair<std::string, int>> {
+        static const std::regex kBox(R"(Window id: (0x[0-9a-f]+) "Prosperon"[^]*\n *Width: (\d+))");
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            const auto found = ChildProcess({"env", display, "xwininfo", "-name", "Prosperon"}).finish();
+            if (std::smatch box; found.status == 0 && std::regex_search(found.output, box, kBox)) {
+                return std::pair(box[1].str(), std::stoi(box[2]));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::nullopt;
+    };
+
+    const std::string lock = folder.path("prosperon/lock");
+    fs::create_directories(lock);
+    std::optional<ChildProcess> first;
+    const std::vector<std::tuple<std::function<void()>, Words, std::string>> cases{
+        {[] {}, {}, "prosperon/lock\" is not a regular file"},
+        {[&] {
+             fs::remove(lock);
+             first.emplace(command({"--script", "-"}));
+             ASSERT_TRUE(first->step("wait 0.1"));
+         },
+         {},
+         "another copy of the game is using"},
+        {[] {}, {"--panel", "999"}, "unknown panel"},
+        // The line is wider than the screen, and the box still fits on it.
+        {[&] { fs::create_directories(folder.path(std::string(120, 'd') + "/lock")); },
+         {"--data-dir", folder.path(std::string(120, 'd'))},
+         "d/lock\" is not a regular file"}};
+    for (const auto& [prepare, arguments, reason] : cases) {
+        SCOPED_TRACE(reason);
+        prepare();
+        ChildProcess game(command(arguments, {display}));
+        const auto box = awaitBox();
+        ASSERT_TRUE(box) << "no message box";
+        EXPECT_LE(box->second, 800) << "wider than the screen";
+        ChildProcess({"env", display, "xdotool", "key", "--window", box->first, "Return"}).finish();
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("error: [^\n]*" + reason + "[^\n]*\n"));
+        // A script says it on standard error alone, and goes on to its end at once.
+        Words scripted{"--script", "-"};
+        scripted.insert(scripted.end(), arguments.begin(), arguments.end());
+        expectRefusal(command(scripted, {display}), reason);
+    }
+    screen->kill(SIGTERM);
+}
+
 TEST_F(LauncherProgram, TheHelpShowsEachOptionAsItIsTaken) {
     const auto help = ChildProcess(command({"--help"})).finish();
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, testing::ContainsRegex("--set KEY=VALUE +Override one value[^\n]*again for each"));
     EXPECT_THAT(help.output, testing::ContainsRegex("--data-dir DIR [^\n]*~/.local/share/prosperon"));
 
-    const auto outcome =
-        ChildProcess(command({"--script", "-", "--set", "deviceUuid=U", "--set", "online=false"})).finish();
+    const auto outcome = ChildProcess(command({"--script", "-", "--set", "deviceUuid=U", "--set", "online=false",
+                                               "--set", "adUnit.201=x"}))
+                             .finish();
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     expectRefusal(command({"--script", "-", "--set", "deviceUuid=U", "online=false"}), "online=false");
 }
@@ -304,7 +375,11 @@ TEST_F(LauncherSteps, EachKindOfBadStepIsNamed) {
     for (const auto& [step, complaint] : {std::pair{"jump", "unknown step \"jump\""},
                                           {"poke-text Free", "unknown step"},
                                           {"wait soon", "\"soon\" is no number"},
-                                          {"wait 1e99", "is no number"},
+                                          {"wait 1e99",
+                                           "\"1e99\" is out of range: no number may lie beyond "
+                                           "10000000 either way"},
+                                          {"tap 5 -10000001", "\"-10000001\" is out of range"},
+                                          {"wait 1e999", "\"1e999\" is out of range"},
                                           {"wait -1", "negative"},
                                           {"back twice", "too many"},
                                           {"drag 1 2 3 4", "missing"},

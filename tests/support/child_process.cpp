@@ -68,6 +68,15 @@ bool ChildProcess::step(const std::string& line) {
     return true;
 }
 
+std::optional<std::string> ChildProcess::readLine() {
+    while (output_.find('\n', lineReadUpTo_) == std::string::npos) {
+        if (!readMore()) return std::nullopt;
+    }
+    const std::size_t start = lineReadUpTo_;
+    lineReadUpTo_ = output_.find('\n', start) + 1;
+    return output_.substr(start, lineReadUpTo_ - 1 - start);
+}
+
 ChildProcess::Outcome ChildProcess::finish() {
     shutdown(channel_, SHUT_WR);
     while (readMore()) continue;
@@ -78,8 +87,8 @@ ChildProcess::Outcome ChildProcess::finish() {
             readFile(folder_.path("errors"))};
 }
 
-ChildProcess::Outcome ChildProcess::kill() {
-    ::kill(id_.value(), SIGKILL);
+ChildProcess::Outcome ChildProcess::kill(int signal) {
+    ::kill(id_.value(), signal);
     return finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,13 +34,15 @@ public:
     /// Sends one script step and waits for its "@ok". False when the program ended instead.
     bool step(const std::string& line);
 
+    /// Waits for the next line of standard output, and gives it without its line break. Empty at the end.
+    std::optional<std::string> readLine();
     /// What the program has written to standard output so far.
     const std::string& output() const { return output_; }
 
     /// Ends standard input and waits for the program to end.
     Outcome finish();
-    /// Ends the program at once, as a crash would.
-    Outcome kill();
+    /// Ends the program at once, as a crash would, or with another signal.
+    Outcome kill(int signal = SIGKILL);
 
 private:
     /// False at the end of the output.
@@ -51,6 +54,7 @@ private:
     int channel_ = -1;
     std::string output_;
     std::size_t answeredUpTo_ = 0;
+    std::size_t lineReadUpTo_ = 0;
 };
 
 /// The command that runs the real game with these arguments.
