@@ -100,6 +100,45 @@ TEST_F(DurabilityDamagedInput, AbsurdJointTextsDoNoHarm) {
     EXPECT_THAT(playAndTakeErrors(), testing::AllOf(Not(IsEmpty()), areAssetErrors()));
 }
 
+struct CatalogueValue {
+    const char* name;
+    const char* change;
+    /// What the business has earned for the save, if the change is to its income.
+    const char* money = nullptr;
+
+    friend void PrintTo(const CatalogueValue& value, std::ostream* stream) { *stream << value.name; }
+};
+
+/// A player whose business and fish earn by themselves, on a catalogue with one value that the arithmetic cannot take.
+class UnsoundCatalogueValues : public GameTest, public testing::WithParamInterface<CatalogueValue> {};
+
+TEST_P(UnsoundCatalogueValues, AreNamedOnceAndNeverReachTheSave) {
+    storeSetting("prosperontutorial", "5");
+    storeSetting("aquariumUserLevel", "12");
+    save(R"(INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 40, 1);
+            INSERT INTO my_plantableobject (plantableobjectid, aquarium, position, level) VALUES (1, 0, 0, 2), (4, 0, 1, 3))");
+    sql(ownAsset("Database/scores-A.sqlite"), GetParam().change);
+    launch();
+    play("wait 10\n panel aquarium\n wait 10");
+    EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
+    if (GetParam().money) {
+        EXPECT_EQ(save("SELECT amount FROM resources WHERE resid=2"), GetParam().money);
+    }
+    EXPECT_THAT(errors.take(), testing::MatchesRegex("asset error: [^\n]*scores-A\\.sqlite: [^\n]*\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durability, UnsoundCatalogueValues,
+    testing::Values(
+        CatalogueValue{"NegativeBusinessIncome", "UPDATE productionunit_info SET base_income='-7' WHERE unit_id=1001",
+                       "0"},
+        CatalogueValue{"WordForABusinessIncome", "UPDATE productionunit_info SET base_income='abc' WHERE unit_id=1001",
+                       "0"},
+        CatalogueValue{"NegativeMilestone", "UPDATE achivement_info SET multiplier_value=-3 WHERE level=10", nullptr},
+        CatalogueValue{"NegativeFishIncome", "UPDATE fish_info SET base_income='-50' WHERE fish_id=1", nullptr},
+        CatalogueValue{"DotForAFishIncome", "UPDATE fish_info SET base_income='.' WHERE fish_id=1", nullptr},
+        CatalogueValue{"LeadingZeroInAFishIncome", "UPDATE fish_info SET base_income='020' WHERE fish_id=4", nullptr}));
+
 struct Nonsense {
     const char* name;
     const char* text;
