@@ -109,10 +109,12 @@ public:
     void checkValues(ValueCheck& /*check*/) const {}
 
 protected:
-    /// A table that gave no rows is asked again next time.
+    /// A table that gave no rows is asked again next time, but not one whose rows were all left out.
     static std::vector<Self>& all() {
-        if (cache().empty()) {
+        static bool hasGivenRows = false;
+        if (!hasGivenRows) {
             cache() = Base::readAll(Self::kListClause);
+            hasGivenRows = !cache().empty();
             std::erase_if(cache(), isUnsound);
         }
         return cache();
