@@ -24,7 +24,8 @@ struct Image {
 
     Image(int columns, int rows);
 
-    /// Decodes a PNG or JPEG file. Logs an asset error and gives nothing when that fails.
+    /// Decodes a PNG or JPEG file. Logs an asset error and gives nothing when that fails, or when the file's header
+    /// claims more than 4096 pixels a side, which is told before any memory is taken for them.
     static std::optional<Image> load(const std::string& path);
     /// The file appears only when it is complete.
     bool savePng(const std::string& path) const;

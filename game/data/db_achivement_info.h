@@ -29,6 +29,9 @@ struct DBAchivementInfo : CatalogueRecord<DBAchivementInfo> {
         spare.visitColumns(column);
     }
 
+    /// A profit multiplier becomes an amount, and a speed multiplier divides the time of a cycle.
+    void checkValues(ValueCheck& check) const { check.atLeast("multiplier_value", multiplier_value, 1); }
+
     static constexpr int kProfit = 1;
     static constexpr int kSpeed = 2;
 

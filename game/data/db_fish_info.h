@@ -33,6 +33,11 @@ struct DBFishInfo : CatalogueRecord<DBFishInfo> {
         spare.visitColumns(column);
     }
 
+    void checkValues(ValueCheck& check) const {
+        check.amount("buy_price", buy_price);
+        check.amount("base_income", base_income);
+    }
+
     static const std::vector<DBFishInfo>& getAllFishInfo() { return all(); }
     /// An unknown id gives the default values.
     static DBFishInfo getFishInfoById(int fishId) { return copyWhere(&DBFishInfo::fish_id, fishId); }

@@ -50,6 +50,18 @@ struct DBProductionUnitInfo : CatalogueRecord<DBProductionUnitInfo> {
         spare.visitColumns(column);
     }
 
+    void checkValues(ValueCheck& check) const {
+        for (const auto& [column, amount] : {std::pair{"base_income", &base_income},
+                                             {"buy_price", &buy_price},
+                                             {"upgrade_price", &upgrade_price},
+                                             {"manager_price", &manager_price}}) {
+            check.amount(column, *amount);
+        }
+        check.atLeast("production_time", production_time, 0);
+        check.atLeast("income_percent", income_percent, 0);
+        check.atLeast("upgrade_percent", upgrade_percent, 0);
+    }
+
     static const std::vector<DBProductionUnitInfo>& getAllProductionUnitInfo();
     /// Shared with every caller. An unknown id gives a record of default values.
     static DBProductionUnitInfo* getProductionUnitInfoById(int unitId);

@@ -29,6 +29,11 @@ struct DBShaftInfo : CatalogueRecord<DBShaftInfo> {
         spare.visitColumns(column);
     }
 
+    void checkValues(ValueCheck& check) const {
+        check.atLeast("working_speed", working_speed, 0);
+        check.atLeast("worker_storage", worker_storage, 0);
+    }
+
     static const std::vector<DBShaftInfo>& getAllShaftInfo() { return all(); }
     static DBShaftInfo getShaftInfoByShaftId(int shaftId);
     static DBShaftInfo getShaftInfoByMineType(int mineType);

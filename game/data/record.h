@@ -7,6 +7,8 @@
 
 #include "app/game_application.h"
 #include "data/columns.h"
+#include "data/value_check.h"
+#include "engine/base/log.h"
 
 namespace game {
 
@@ -44,6 +46,15 @@ protected:
     static std::string keyColumn() { return columns::namesOf<Self>(columns::Key::Included).front(); }
     Self& self() { return static_cast<Self&>(*this); }
 
+    /// The first whole-number column.
+    int& key() {
+        int* first = nullptr;
+        self().visitColumns([&]<class Field>(const char*, Field& field) {
+            if constexpr (std::is_same_v<Field, int>) first = first ? first : &field;
+        });
+        return *first;
+    }
+
     static std::vector<Self> readAll(const std::string& conditionAndOrder = {}) {
         std::vector<Self> records;
         const std::string sql = "select " + Self::idColumn() + " from " + table() + conditionAndOrder;
@@ -59,15 +70,15 @@ public:
     /// Adds the record as a new row and takes that row's key, or 0 when the row could not be written.
     bool insertIntoDatabase() {
         static const std::string sql = columns::insertSql(this->table(), valueColumns());
-        key() = boundTo(sql).run() ? this->database().lastInsertedRowId() : 0;
-        return key() != 0;
+        this->key() = boundTo(sql).run() ? this->database().lastInsertedRowId() : 0;
+        return this->key() != 0;
     }
 
     /// Whether the record's row took the change. A record that has no row, such as one whose insert failed, has
     /// nowhere to put it.
     bool updateDatabase() {
         static const std::string sql = columns::updateSql(this->table(), valueColumns(), this->keyColumn() + "=?");
-        return boundTo(sql).bind(key()).run() && this->database().changedRowCount() == 1;
+        return boundTo(sql).bind(this->key()).run() && this->database().changedRowCount() == 1;
     }
 
     static void deleteDatabase(int rowKey) {
@@ -84,27 +95,28 @@ private:
     engine::Statement boundTo(const std::string& sql) {
         return columns::bound(this->database(), sql, this->self(), columns::Key::Excluded);
     }
-
-    int& key() {
-        int* first = nullptr;
-        this->self().visitColumns([&]<class Field>(const char*, Field& field) {
-            if constexpr (std::is_same_v<Field, int>) first = first ? first : &field;
-        });
-        return *first;
-    }
 };
 
 /// A row of the game's fixed tables. Each table is read once, in the order that `Self::kListClause` gives, and its
-/// records then keep their addresses for the run.
+/// records then keep their addresses for the run. A row that holds a value which the arithmetic cannot take is left
+/// out, as if it were not there, and the first of them is an asset error.
 template <class Self>
 class CatalogueRecord : public Record<Self, &GameApplication::catalogueDatabase> {
 public:
     void showInfo() const {}
 
+    /// Names the values that feed the arithmetic. `Self` hides this when it has any.
+    void checkValues(ValueCheck& /*check*/) const {}
+
 protected:
-    /// A table that gave no rows is asked again next time.
+    /// A table that gave no rows is asked again next time, but not one whose rows were all left out.
     static std::vector<Self>& all() {
-        if (cache().empty()) cache() = CatalogueRecord::readAll(Self::kListClause);
+        static bool hasGivenRows = false;
+        if (!hasGivenRows) {
+            cache() = Base::readAll(Self::kListClause);
+            hasGivenRows = !cache().empty();
+            std::erase_if(cache(), isUnsound);
+        }
         return cache();
     }
 
@@ -124,6 +136,17 @@ protected:
     }
 
 private:
+    using Base = Record<Self, &GameApplication::catalogueDatabase>;
+
+    static bool isUnsound(Self& record) {
+        ValueCheck check;
+        record.checkValues(check);
+        if (!check.flaw()) return false;
+        engine::log::assetError(Base::database().path(), "the row " + std::to_string(record.key()) + " of " +
+                                                             Base::table() + " is left out, as its " + *check.flaw());
+        return true;
+    }
+
     static std::vector<Self>& cache() {
         static std::vector<Self> records;
         return records;

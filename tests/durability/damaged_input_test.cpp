@@ -1,9 +1,12 @@
+#include <zlib.h>
+
 #include <filesystem>
 #include <regex>
 #include <set>
 
 #include "data/save_check.h"
 #include "tests/durability/durability_test.h"
+#include "tests/support/child_process.h"
 
 namespace test {
 namespace {
@@ -99,6 +102,97 @@ TEST_F(DurabilityDamagedInput, AbsurdJointTextsDoNoHarm) {
     }
     EXPECT_THAT(playAndTakeErrors(), testing::AllOf(Not(IsEmpty()), areAssetErrors()));
 }
+
+struct CatalogueValue {
+    const char* name;
+    const char* change;
+    /// What the business has earned for the save, if the change is to its income.
+    const char* money = nullptr;
+
+    friend void PrintTo(const CatalogueValue& value, std::ostream* stream) { *stream << value.name; }
+};
+
+/// A player whose business and fish earn by themselves, on a catalogue with one value that the arithmetic cannot take.
+class UnsoundCatalogueValues : public GameTest, public testing::WithParamInterface<CatalogueValue> {};
+
+TEST_P(UnsoundCatalogueValues, AreNamedOnceAndNeverReachTheSave) {
+    storeSetting("prosperontutorial", "5");
+    storeSetting("aquariumUserLevel", "12");
+    save(R"(INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 40, 1);
+            INSERT INTO my_plantableobject (plantableobjectid, aquarium, position, level) VALUES (1, 0, 0, 2), (4, 0, 1, 3))");
+    sql(ownAsset("Database/scores-A.sqlite"), GetParam().change);
+    launch();
+    play("wait 10\n panel aquarium\n wait 10");
+    EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
+    if (GetParam().money) {
+        EXPECT_EQ(save("SELECT amount FROM resources WHERE resid=2"), GetParam().money);
+    }
+    EXPECT_THAT(errors.take(), testing::MatchesRegex("asset error: [^\n]*scores-A\\.sqlite: [^\n]*\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durability, UnsoundCatalogueValues,
+    testing::Values(
+        CatalogueValue{"NegativeBusinessIncome", "UPDATE productionunit_info SET base_income='-7' WHERE unit_id=1001",
+                       "0"},
+        CatalogueValue{"WordForABusinessIncome", "UPDATE productionunit_info SET base_income='abc' WHERE unit_id=1001",
+                       "0"},
+        CatalogueValue{"NegativeMilestone", "UPDATE achivement_info SET multiplier_value=-3 WHERE level=10", nullptr},
+        CatalogueValue{"NegativeFishIncome", "UPDATE fish_info SET base_income='-50' WHERE fish_id=1", nullptr},
+        CatalogueValue{"DotForAFishIncome", "UPDATE fish_info SET base_income='.' WHERE fish_id=1", nullptr},
+        CatalogueValue{"LeadingZeroInAFishIncome", "UPDATE fish_info SET base_income='020' WHERE fish_id=4", nullptr}));
+
+// Only the address sanitizer can bound the memory of the game beside its Java machine, which reserves far more than
+// it uses. Without a bound, a picture that is allocated whole would take the memory of the machine.
+#ifdef __SANITIZE_ADDRESS__
+
+std::string bigEndian(std::uint32_t number, int bytes) {
+    std::string text;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) text += static_cast<char>(number >> shift & 0xFF);
+    return text;
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string checked = type + data;
+    const auto sum = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), static_cast<uInt>(checked.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size()), 4) + checked +
+           bigEndian(static_cast<std::uint32_t>(sum), 4);
+}
+
+/// 57 bytes: a header of 8-bit colour with alpha, no pixel data and the end.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    return std::string("\x89PNG\r\n\x1A\n") +
+           pngChunk("IHDR", bigEndian(width, 4) + bigEndian(height, 4) + std::string("\x08\x06\0\0\0", 5)) +
+           pngChunk("IDAT", "") + pngChunk("IEND", "");
+}
+
+/// A grey baseline picture with a table of ones, whose scan ends at once. The decoder has tables of its own.
+std::string jpegClaiming(std::uint32_t width, std::uint32_t height) {
+    return std::string("\xFF\xD8") + "\xFF\xDB" + bigEndian(67, 2) + '\0' + std::string(64, '\x01') + "\xFF\xC0" +
+           bigEndian(11, 2) + '\x08' + bigEndian(height, 2) + bigEndian(width, 2) + std::string("\x01\x01\x11\0", 4) +
+           "\xFF\xDA" + bigEndian(8, 2) + std::string("\x01\x01\0\0\x3F\0", 6) + "\xFF\xD9";
+}
+
+TEST(DurabilityHugePictures, AreNamedInOneLineEachBeforeTheirPixelsAreAllocated) {
+    const TemporaryFolder folder;
+    const std::string assets = folder.path("assets");
+    fs::copy(host::programFolder() + "/assets", assets, fs::copy_options::recursive);
+    writeFile(assets + "/Images/Prosperon/store-bg.png", pngClaiming(70000, 70000));
+    writeFile(assets + "/Images/Deepdelve/coal-mine-bg-1.jpg", jpegClaiming(65000, 65000));
+    // One allocation of more than a gigabyte ends the game, where the machine would have given it many.
+    std::vector<std::string> command{"env", "ASAN_OPTIONS=max_allocation_size_mb=1024"};
+    for (const std::string& word :
+         gameCommand({"--script", "-", "--assets", assets, "--data-dir", folder.path("data")}))
+        command.push_back(word);
+    ChildProcess game(command);
+    for (const std::string step : {"wait 1", "panel mine", "wait 1"}) game.step(step);
+    const ChildProcess::Outcome outcome = game.finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex("asset error: [^\n]*store-bg\\.png: [^\n]*\n"
+                                                      "asset error: [^\n]*coal-mine-bg-1\\.jpg: [^\n]*\n"));
+}
+
+#endif
 
 struct Nonsense {
     const char* name;
