@@ -110,5 +110,41 @@ TEST_F(DurabilityNotice, ADamagedSaveIsToldAtLaunchAndWhenFreeDoesNothing) {
     expectOneReport();
 }
 
+class DurabilityMissingRow : public DurabilityNotice, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DurabilityMissingRow, IsToldAsDamageAndTheSaveKept) {
+    storeSetting("prosperontutorial", "5");
+    save(R"(INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1);
+            INSERT INTO my_mine (level, managerid) VALUES (1, 1);
+            INSERT INTO my_elevator (level, managerid) VALUES (1, 1);
+            INSERT INTO my_storage (level, managerid) VALUES (1, 1))");
+    save(GetParam());
+    const std::string kept = readFile(saveFile());
+    launch();
+    play("panel mine\nwait 3");
+    expectNotices(1, "The save is damaged, and is kept as it is*");
+    EXPECT_TRUE(readFile(saveFile()) == kept);
+    expectOneReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(Durability, DurabilityMissingRow,
+                         testing::Values("DELETE FROM resources WHERE resid=2", "DELETE FROM my_storage"));
+
+class DurabilityEmptyAmount : public DurabilityNotice, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DurabilityEmptyAmount, CountsAsNothing) {
+    storeSetting("prosperontutorial", "5");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1)");
+    save(std::string("UPDATE resources SET amount=") + GetParam() + " WHERE resid=2");
+    launch();
+    play("expect-text $0");
+    // At level 1 the juice bar earns its $5 and 100 % more in each second's cycle.
+    play("wait 1.1");
+    EXPECT_EQ(save("SELECT amount FROM resources WHERE resid=2"), "10");
+    expectNotices(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durability, DurabilityEmptyAmount, testing::Values("''", "NULL"));
+
 }  // namespace
 }  // namespace test
