@@ -96,6 +96,20 @@ TEST_F(DurabilityNotice, EachPurchaseThatTheSaveRefusesSaysSo) {
     expectOneReport();
 }
 
+TEST_F(DurabilityNotice, AWriteThatTheFileCannotTakeIsRefusedAndTold) {
+    storeSetting("prosperontutorial", "5");
+    save(
+        "UPDATE resources SET amount='1000000000' WHERE resid=2;"
+        "INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 0);"
+        "ALTER TABLE my_productionunit DROP COLUMN c9");
+    launch();
+    play("tap-image buy-upgrade-button.png\nwait 0.1");
+    expectNotices(1, "The disk refuses to write*");
+    EXPECT_EQ(save("SELECT level || ' ' || amount FROM my_productionunit, resources WHERE resid=2"), "1 1000000000");
+    play("expect-text $1B");
+    expectOneReport();
+}
+
 TEST_F(DurabilityNotice, ADamagedSaveIsToldAtLaunchAndWhenFreeDoesNothing) {
     save("SELECT 1");
     const std::string damaged = readFile(saveFile()).substr(0, 100);
