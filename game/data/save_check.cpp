@@ -11,7 +11,7 @@ const std::string kIsAmount =
     "typeof(ifnull(value, '')) = 'text' AND ifnull(value, '') NOT GLOB '*[^0-9]*' AND "
     "ifnull(value, '') NOT GLOB '0?*'";
 /// Every machine and business is written at level 1 or above.
-const std::string kIsLevel = "value BETWEEN 1 AND " + std::to_string(kHighestCredibleLevel);
+const std::string kIsLevel = "value BETWEEN 1 AND " + std::to_string(kHighestBoughtLevel);
 /// A level kept as text, as the coins row keeps the last paid Level Up of the aquarium, 0 before the first.
 const std::string kIsTextLevel =
     kIsAmount + " AND CAST(ifnull(value, 0) AS INTEGER) <= " + std::to_string(kHighestCredibleLevel);

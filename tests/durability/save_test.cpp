@@ -276,6 +276,8 @@ TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
           {"UPDATE my_productionunit SET level=0", "my_productionunit.level"},
           {"UPDATE my_mine SET level=0", "my_mine.level"},
           {"UPDATE my_plantableobject SET level=0", "my_plantableobject.level"},
+          // Beyond what any income can buy, and what would take seconds to work out at the start of the mine.
+          {"UPDATE my_elevator SET level=5001", "my_elevator.level"},
           // A column of the file's own that bears the name which the check gives the values.
           {"ALTER TABLE resources ADD COLUMN value TEXT DEFAULT '1'; UPDATE resources SET amount='abc' WHERE resid=2",
            "resources.amount"},
