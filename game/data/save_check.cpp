@@ -38,7 +38,7 @@ struct Rows {
 
 const std::array kWrittenRows{
     // The shipped save holds the three currencies.
-    Rows{"resources", "(SELECT count(*) FROM resources WHERE resid IN (1, 2, 3)) = 3"},
+    Rows{"resources", "(SELECT count(DISTINCT resid) FROM resources WHERE resid IN (1, 2, 3)) = 3"},
     // The mine writes its lift and its storage on opening, before a shaft can be bought.
     Rows{"my_elevator", "NOT EXISTS (SELECT 1 FROM my_mine) OR EXISTS (SELECT 1 FROM my_elevator)"},
     Rows{"my_storage", "NOT EXISTS (SELECT 1 FROM my_mine) OR EXISTS (SELECT 1 FROM my_storage)"}};
