@@ -65,7 +65,13 @@ void Statement::bindNext(const std::string& value) {
 }
 
 int Statement::step() {
-    if (!statement_ || database_.isRefused(statement_.get())) {
+    if (!statement_) {
+        ++database_.failureCount_;
+        // Whether it would have written cannot be known, and a file that lacks what the game names takes no writes.
+        if (database_.connection_ && !database_.failuresBeforeTransaction_) database_.answer(false);
+        return SQLITE_ERROR;
+    }
+    if (database_.isRefused(statement_.get())) {
         ++database_.failureCount_;
         return SQLITE_ERROR;
     }
@@ -299,9 +305,11 @@ Transaction::Transaction(Database& database) : database_(database), failuresBefo
 
 Transaction::~Transaction() {
     if (isFinished_) return;
-    // Left without a commit: the action did not finish, so none of it may stay.
+    // Left without a commit: the action did not finish, so none of it may stay. A caller gives up on seeing a write
+    // fail, and an error of SQLite's in it is news of the file.
     if (isOutermost_) {
         rollBack();
+        if (hasFailed()) database_.answer(false);
     } else {
         ++database_.failureCount_;
     }

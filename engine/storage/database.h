@@ -13,7 +13,7 @@ namespace engine {
 
 class Database;
 
-/// One prepared SQL statement. One that could not be prepared has no rows and fails to run.
+/// One prepared SQL statement. One that could not be prepared has no rows and fails to run, as a refused write would.
 class Statement {
 public:
     Statement(Database& database, const std::string& sql);
@@ -157,7 +157,8 @@ private:
 
 /// The writes of one action of the player, which reach the file all together or not at all. It begins when it is
 /// made; what has not been committed when it goes is rolled back. One made while another is open joins that one,
-/// which then commits only if all that joined it succeeded. No transaction should outlive the frame it began in.
+/// which then commits only if all that joined it succeeded. One given up after an error of SQLite's is a refused write.
+/// No transaction should outlive the frame it began in.
 class Transaction {
 public:
     explicit Transaction(Database& database);

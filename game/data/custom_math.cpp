@@ -139,6 +139,8 @@ std::string CustomMath::raisedByPercent(const std::string& value, const std::str
 }
 
 std::string CustomMath::abbreviationForValue(const std::string& value) {
+    // As in every sum.
+    if (value.empty()) return "0";
     if (value.size() <= 3) return value;
     const std::size_t droppedGroups = (value.size() - 1) / 3;
     const std::size_t kept = value.size() - 3 * droppedGroups;

@@ -74,6 +74,9 @@ public:
         return this->key() != 0;
     }
 
+    /// Whether the record has a row in the save, which an insert that failed leaves it without.
+    bool hasRow() { return this->key() != 0; }
+
     /// Whether the record's row took the change. A record that has no row, such as one whose insert failed, has
     /// nowhere to put it.
     bool updateDatabase() {

@@ -44,7 +44,9 @@ TEST_F(Records, ListTheColumnsOfTheShippedTables) {
 }
 
 TEST_F(Records, APlayerRowIsInsertedUpdatedReadAndDeleted) {
-    save("INSERT INTO my_mine (my_mineid, storage, c9) VALUES (7, NULL, 'kept')");
+    save(
+        "INSERT INTO my_mine (my_mineid, storage, c9) VALUES (7, NULL, 'kept');"
+        "INSERT INTO my_elevator DEFAULT VALUES; INSERT INTO my_storage DEFAULT VALUES");
     launch();
     EXPECT_EQ(DBMyMine::create(7).storage, "");
     EXPECT_EQ(DBMyMine::create(3).my_mineid, 0);

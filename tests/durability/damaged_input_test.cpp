@@ -227,5 +227,64 @@ INSTANTIATE_TEST_SUITE_P(Durability, NonsenseValues,
                          testing::Values(Nonsense{"Highest", "2147483647"}, Nonsense{"Lowest", "-2147483648"},
                                          Nonsense{"Garbage", "\xff\xc3 ,,%s-"}));
 
+struct Edge {
+    const char* name;
+    /// Applied to the rich player's save.
+    const char* change;
+    bool isRefused;
+
+    friend void PrintTo(const Edge& edge, std::ostream* stream) { *stream << edge.name; }
+};
+
+class EdgeValues : public DurabilityDamagedInput, public testing::WithParamInterface<Edge> {};
+
+// The rich player has a business, a shaft and a fish with a manager or at work by themselves, and one of each without.
+TEST_P(EdgeValues, AreRefusedOrPlayedInEveryMode) {
+    save(GetParam().change);
+    const std::string file = options.dataFolder + "/scores.sqlite";
+    const std::string before = readFile(file);
+    const auto currency = [this](int id) {
+        return save("SELECT amount FROM resources WHERE resid=" + std::to_string(id));
+    };
+    const std::string coins = currency(1);
+    const std::string money = currency(2);
+    launch();
+    if (GetParam().isRefused) play("expect-text \"The save is damaged, and is kept as it is*\"");
+    playEveryModeAtRandom(20);
+    if (GetParam().isRefused) {
+        EXPECT_TRUE(readFile(file) == before);
+        EXPECT_THAT(errors.take(), testing::MatchesRegex("error: progress cannot be saved in [^\n]*level[^\n]*\n"));
+    } else {
+        play("expect-no-text \"Progress cannot be saved\"");
+        // A managed business earns money, and the fish coins, by themselves.
+        EXPECT_NE(currency(1), coins);
+        EXPECT_NE(currency(2), money);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durability, EdgeValues,
+    testing::Values(Edge{"ManagedBusinessAtLevel0", "UPDATE my_productionunit SET level=0 WHERE hasmanager=1", true},
+                    Edge{"BusinessAtLevel0", "UPDATE my_productionunit SET level=0 WHERE hasmanager=0", true},
+                    Edge{"ManagedShaftAtLevel0", "UPDATE my_mine SET level=0 WHERE managerid=1", true},
+                    Edge{"LiftAndStorageAtLevel0", "UPDATE my_elevator SET level=0; UPDATE my_storage SET level=0",
+                         true},
+                    Edge{"FishAtLevel0", "UPDATE my_plantableobject SET level=0", true},
+                    Edge{"AllAtTheHighestLevel",
+                         R"(UPDATE my_productionunit SET level=5000; UPDATE my_mine SET level=5000;
+                            UPDATE my_elevator SET level=5000; UPDATE my_storage SET level=5000;
+                            UPDATE my_plantableobject SET level=5000; UPDATE resources SET c1='100000')",
+                         false},
+                    Edge{"AllAtTheHighestLevelWithManagersSwapped",
+                         R"(UPDATE my_productionunit SET level=5000, hasmanager=1-hasmanager;
+                            UPDATE my_mine SET level=5000, managerid=1-managerid;
+                            UPDATE my_elevator SET level=5000, managerid=0; UPDATE my_storage SET level=5000, managerid=1;
+                            UPDATE my_plantableobject SET level=5000)",
+                         false},
+                    Edge{"EmptyAmounts",
+                         R"(UPDATE resources SET amount=NULL WHERE resid=1; UPDATE resources SET c1='' WHERE resid=1;
+                            UPDATE my_mine SET storage=''; UPDATE my_elevator SET storage=NULL)",
+                         false}));
+
 }  // namespace
 }  // namespace test

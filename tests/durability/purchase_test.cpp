@@ -212,6 +212,15 @@ TEST_F(DurabilityPurchase, AMachineWhoseRowWasNeverWrittenIsNotSoldALevel) {
     MinerPanel::Elevators.at(0)->btnLevelCallBack(nullptr);
     EXPECT_EQ(rowsIn(saveFile()), rowsBefore);
     EXPECT_EQ(seen(), seenBefore);
+
+    // A mine with a shaft but without its lift or its storage would be a damaged save.
+    // Past the alert of the refused writes.
+    play("tap 3 3\ntap-text \"New Farm\"");
+    EXPECT_EQ(save("SELECT count(*) FROM my_mine UNION ALL SELECT count(*) FROM my_elevator UNION ALL "
+                   "SELECT count(*) FROM my_storage"),
+              "1\n1\n1");
+    MinerPanel::Elevators.at(0)->btnLevelCallBack(nullptr);
+    EXPECT_EQ(save("SELECT level FROM my_elevator"), "2");
 }
 
 }  // namespace

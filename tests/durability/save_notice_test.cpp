@@ -96,6 +96,20 @@ TEST_F(DurabilityNotice, EachPurchaseThatTheSaveRefusesSaysSo) {
     expectOneReport();
 }
 
+TEST_F(DurabilityNotice, AWriteThatTheFileCannotTakeIsRefusedAndTold) {
+    storeSetting("prosperontutorial", "5");
+    save(
+        "UPDATE resources SET amount='1000000000' WHERE resid=2;"
+        "INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 0);"
+        "ALTER TABLE my_productionunit DROP COLUMN c9");
+    launch();
+    play("tap-image buy-upgrade-button.png\nwait 0.1");
+    expectNotices(1, "The disk refuses to write*");
+    EXPECT_EQ(save("SELECT level || ' ' || amount FROM my_productionunit, resources WHERE resid=2"), "1 1000000000");
+    play("expect-text $1B");
+    expectOneReport();
+}
+
 TEST_F(DurabilityNotice, ADamagedSaveIsToldAtLaunchAndWhenFreeDoesNothing) {
     save("SELECT 1");
     const std::string damaged = readFile(saveFile()).substr(0, 100);
@@ -109,6 +123,42 @@ TEST_F(DurabilityNotice, ADamagedSaveIsToldAtLaunchAndWhenFreeDoesNothing) {
     EXPECT_TRUE(readFile(saveFile()) == damaged);
     expectOneReport();
 }
+
+class DurabilityMissingRow : public DurabilityNotice, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DurabilityMissingRow, IsToldAsDamageAndTheSaveKept) {
+    storeSetting("prosperontutorial", "5");
+    save(R"(INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1);
+            INSERT INTO my_mine (level, managerid) VALUES (1, 1);
+            INSERT INTO my_elevator (level, managerid) VALUES (1, 1);
+            INSERT INTO my_storage (level, managerid) VALUES (1, 1))");
+    save(GetParam());
+    const std::string kept = readFile(saveFile());
+    launch();
+    play("panel mine\nwait 3");
+    expectNotices(1, "The save is damaged, and is kept as it is*");
+    EXPECT_TRUE(readFile(saveFile()) == kept);
+    expectOneReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(Durability, DurabilityMissingRow,
+                         testing::Values("DELETE FROM resources WHERE resid=2", "DELETE FROM my_storage"));
+
+class DurabilityEmptyAmount : public DurabilityNotice, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DurabilityEmptyAmount, CountsAsNothing) {
+    storeSetting("prosperontutorial", "5");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1)");
+    save(std::string("UPDATE resources SET amount=") + GetParam() + " WHERE resid=2");
+    launch();
+    play("expect-text $0");
+    // At level 1 the juice bar earns its $5 and 100 % more in each second's cycle.
+    play("wait 1.1");
+    EXPECT_EQ(save("SELECT amount FROM resources WHERE resid=2"), "10");
+    expectNotices(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durability, DurabilityEmptyAmount, testing::Values("''", "NULL"));
 
 }  // namespace
 }  // namespace test

@@ -267,7 +267,22 @@ TEST_F(DurabilitySave, ImpossibleRowsAreReportedAndNeverWritten) {
           {"UPDATE my_elevator SET storage=X''", "my_elevator.storage"},
           {"UPDATE my_productionunit SET level=2147483647", "my_productionunit.level"},
           {"UPDATE my_plantableobject SET level=-3", "my_plantableobject.level"},
-          {"DROP TABLE my_storage", "my_storage"}}) {
+          {"DROP TABLE my_storage", "my_storage"},
+          // Rows that the game writes before it could ever be without them.
+          {"DELETE FROM resources WHERE resid=2", "resources"},
+          {"DELETE FROM my_elevator", "my_elevator"},
+          {"DELETE FROM my_storage", "my_storage"},
+          // Levels that play never writes: a business is written once bought, and every machine starts at 1.
+          {"UPDATE my_productionunit SET level=0", "my_productionunit.level"},
+          {"UPDATE my_mine SET level=0", "my_mine.level"},
+          {"UPDATE my_plantableobject SET level=0", "my_plantableobject.level"},
+          // Beyond what any income can buy, and what would take seconds to work out at the start of the mine.
+          {"UPDATE my_elevator SET level=5001", "my_elevator.level"},
+          // A column of the file's own that bears the name which the check gives the values.
+          {"ALTER TABLE resources ADD COLUMN value TEXT DEFAULT '1'; UPDATE resources SET amount='abc' WHERE resid=2",
+           "resources.amount"},
+          {"ALTER TABLE my_productionunit ADD COLUMN value INTEGER DEFAULT 1; UPDATE my_productionunit SET level='abc'",
+           "my_productionunit.level"}}) {
         SCOPED_TRACE(change);
         replaceSave(sound);
         save(change);

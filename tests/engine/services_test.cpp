@@ -245,6 +245,18 @@ TEST_F(EngineStorage, AnObserverHearsWhenWritesBeginToFailAndWhenTheyReachTheFil
     EXPECT_EQ(save.failure(), std::nullopt);
     EXPECT_THAT(errors.take(), HasSubstr("disk is full"));
 
+    // A write that the file cannot even prepare, on its own or in a transaction that the caller then gives up.
+    heard.clear();
+    EXPECT_FALSE(save.prepare("INSERT INTO rows (missing) VALUES (1)").run());
+    EXPECT_TRUE(write());
+    {
+        Transaction givenUp(save);
+        write();
+        EXPECT_FALSE(save.prepare("UPDATE missing SET name='row'").run());
+    }
+    EXPECT_THAT(heard, ElementsAre(Failure::Refused, std::nullopt, Failure::Refused));
+    EXPECT_TRUE(write());
+
     save.close();
     const std::string damaged = readFile(file).substr(0, 100);
     writeFile(file, damaged);

@@ -26,6 +26,10 @@ DBMyStorage MachineRecord::insertStorage() {
     return row;
 }
 
+bool MachineRecord::saveIfUnsaved() {
+    return std::visit([](auto& row) { return row.hasRow() || row.insertIntoDatabase(); }, row_);
+}
+
 int MachineRecord::level() const {
     return std::visit([](const auto& row) { return row.level; }, row_);
 }

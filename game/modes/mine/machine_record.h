@@ -23,6 +23,9 @@ public:
     static DBMyElevator insertElevator();
     static DBMyStorage insertStorage();
 
+    /// Adds the row as it is, if the save refused it before. Gives whether the save now holds it.
+    bool saveIfUnsaved();
+
     MachineRecord() = default;
     explicit MachineRecord(Row row) : row_(std::move(row)) {}
 

@@ -149,10 +149,13 @@ void MinerPanel::btnAddMineCallBack() {
     }
 
     DBMyMine row;
-    if (!Resources::sharedManager()->payFor(Resources::kCoins, price,
-                                            [&row] { return MachineRecord::insertShaft(row); })) {
-        return;
-    }
+    // A shaft needs the lift and the storage in the save, which may have refused them when the mine opened.
+    MachineRecord& lift = Elevators.front()->record();
+    MachineRecord& storage = Storages.front()->record();
+    const auto saveShaft = [&] {
+        return lift.saveIfUnsaved() && storage.saveIfUnsaved() && MachineRecord::insertShaft(row);
+    };
+    if (!Resources::sharedManager()->payFor(Resources::kCoins, price, saveShaft, lift, storage)) return;
     mine_style::playSound("buy-land.mp3");
     addShaft(row);
     offerNextShaft();
