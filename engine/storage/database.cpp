@@ -311,14 +311,16 @@ void Database::reportFailure(const std::string& reason) {
 
 Transaction::Transaction(Database& database) : database_(database) {
     const bool isFirst = database.connection_ && sqlite3_get_autocommit(database.connection_);
+    // What the file refused before goes first, in a transaction of its own whose failure is not this one's.
     if (isFirst) database.writePending();
     failuresBefore_ = database.failureCount_;
     if (!isFirst) return;
-    // Taking the write lock at once means that no statement inside can fail for want of it.
     isOutermost_ = true;
     database.lastFailure_.reset();
-    database.prepare("BEGIN IMMEDIATE").run();
+    // From here on its commit answers for it, from the start.
     database.failuresBeforeTransaction_ = failuresBefore_;
+    // Taking the write lock at once means that no statement inside can fail for want of it.
+    database.prepare("BEGIN IMMEDIATE").run();
     database.writesInTransaction_.emplace();
 }
 

@@ -300,13 +300,23 @@ TEST_F(EngineStorage, WhatTheFileRefusedIsWrittenAgainFromWhatIsHeldBeforeTheNex
 
     disk.failOnly(1, SQLITE_IOERR_WRITE);
     store("coins", 8);
-    {
+    const auto buy = [&] {
         Transaction purchase(save);
         save.prepare("UPDATE purse SET amount=amount+1 WHERE name='money'").run();
-        EXPECT_TRUE(purchase.commit());
-    }
+        return purchase.commit();
+    };
+    EXPECT_TRUE(buy());
     EXPECT_EQ(inFile(), "8,4") << "and before the next transaction";
+    // Once more, with the disk refusing the kept write alone: the transaction after it is not refused with it.
+    disk.mend();
+    disk.failOnly(1, SQLITE_IOERR_WRITE);
+    store("coins", 9);
+    disk.mend();
+    disk.failOnly(1, SQLITE_IOERR_WRITE);
+    EXPECT_TRUE(buy());
+    EXPECT_EQ(inFile(), "8,5");
     EXPECT_TRUE(save.writePending());
+    EXPECT_EQ(inFile(), "9,5");
     EXPECT_THAT(errors.take(), HasSubstr("disk I/O error"));
 }
 
