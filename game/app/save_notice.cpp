@@ -48,11 +48,12 @@ void SaveNotice::watch(Database& store) {
         std::erase_if(failing_, [&](const auto& failed) { return failed.first == &store; });
         if (failure) failing_.emplace_back(&store, messageFor(*failure, store.path()));
         if (failing_.empty()) return message_.clear();
+        // The latest cause that is still going, which a refused purchase repeats.
+        message_ = failing_.back().second;
         // The disk takes writes again: the others try what they keep for later, so that the spell ends with its
         // trouble.
         if (!failure) return engine_thread::post([this] { writeWhatOthersKept(); });
-        // The latest cause, which a refused purchase repeats; the alert comes once in the spell.
-        wasFailing ? void(message_ = failing_.back().second) : tell(failing_.back().second);
+        if (!wasFailing) tell(message_);
     });
 }
 
