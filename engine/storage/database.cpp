@@ -75,6 +75,11 @@ int Statement::step() {
         ++database_.failureCount_;
         return SQLITE_ERROR;
     }
+    // What the file refused before goes first, so that it cannot overwrite what comes after it.
+    if (!database_.pending_.empty() && !database_.failuresBeforeTransaction_ &&
+        !sqlite3_stmt_readonly(statement_.get())) {
+        database_.writePending();
+    }
     int result = sqlite3_step(statement_.get());
     if ((result & 0xff) == SQLITE_FULL) result = database_.stepAgainWithRoom(statement_.get());
     const bool isDone = result == SQLITE_ROW || result == SQLITE_DONE;
@@ -96,6 +101,7 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
     hasReportedFailure_ = false;
     lastFailure_.reset();
     changesAnswered_ = 0;
+    pending_.clear();
     setFailure(std::nullopt);
     // Before the first read, which looks into the journals. What else stands under their names is not SQLite's, and
     // opening a pipe there would wait for ever.
@@ -192,6 +198,22 @@ void Database::close() {
 
 void Database::removeJournals(const std::string& path) {
     for (const char* suffix : kJournalSuffixes) files::remove(path + suffix);
+}
+
+void Database::writeLater(const std::string& name, std::function<void()> write) {
+    if (failure_) pending_.insert_or_assign(name, std::move(write));
+}
+
+bool Database::writePending() {
+    if (pending_.empty() || !connection_ || isWritingPending_) return pending_.empty();
+    isWritingPending_ = true;
+    std::map<std::string, std::function<void()>> writes = std::exchange(pending_, {});
+    Transaction together(*this);
+    for (const auto& [name, write] : writes) write();
+    // A write kept anew while these were made is the newer one.
+    if (!together.commit()) pending_.merge(writes);
+    isWritingPending_ = false;
+    return pending_.empty();
 }
 
 void Database::noteWrite(sqlite3_stmt* statement) {
@@ -293,13 +315,18 @@ void Database::reportFailure(const std::string& reason) {
     }
 }
 
-Transaction::Transaction(Database& database) : database_(database), failuresBefore_(database.failureCount_) {
-    if (!database.connection_ || !sqlite3_get_autocommit(database.connection_)) return;
-    // Taking the write lock at once means that no statement inside can fail for want of it.
+Transaction::Transaction(Database& database) : database_(database) {
+    const bool isFirst = database.connection_ && sqlite3_get_autocommit(database.connection_);
+    // What the file refused before goes first, in a transaction of its own whose failure is not this one's.
+    if (isFirst) database.writePending();
+    failuresBefore_ = database.failureCount_;
+    if (!isFirst) return;
     isOutermost_ = true;
     database.lastFailure_.reset();
-    database.prepare("BEGIN IMMEDIATE").run();
+    // From here on its commit answers for it, from the start.
     database.failuresBeforeTransaction_ = failuresBefore_;
+    // Taking the write lock at once means that no statement inside can fail for want of it.
+    database.prepare("BEGIN IMMEDIATE").run();
     database.writesInTransaction_.emplace();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,17 @@ public:
     std::optional<Failure> failure() const { return failure_; }
     const std::string& path() const { return path_; }
 
+    /// Keeps, under a name, how to write again what the file refused: a function that writes what the program holds
+    /// now. Only while writes are failing (`failure`): a write that the file took, such as one that found no row to
+    /// change, needs nothing more. One kept under the same name is replaced. Whatever is kept is written, in one
+    /// transaction, before the next write outside a transaction and before the next transaction, and by `writePending`;
+    /// it is kept until that transaction reaches the file. While nothing is kept, writing costs nothing more. Opening
+    /// forgets it.
+    void writeLater(const std::string& name, std::function<void()> write);
+    /// Writes at once what is kept for later, as when the program leaves the screen or ends. Gives whether nothing is
+    /// left to write.
+    bool writePending();
+
     /// Deletes the journals beside a database file, which would otherwise be applied to a new file of that name.
     static void removeJournals(const std::string& path);
 
@@ -153,6 +165,8 @@ private:
     /// SQLite's count of changed rows at the last answer: a write that changed none has not shown the file to take one.
     int changesAnswered_ = 0;
     FailureObserver failureObserver_;
+    std::map<std::string, std::function<void()>> pending_;
+    bool isWritingPending_ = false;
 };
 
 /// The writes of one action of the player, which reach the file all together or not at all. It begins when it is

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 #include <unordered_map>
 
 #include "engine/base/numbers.h"
@@ -14,34 +13,33 @@ namespace {
 
 constexpr const char* kStore = "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2";
 
-Database database;
+Database store;
 std::unordered_map<std::string, std::string> values;
-/// Keys whose value the file has yet to take. One that it refuses is offered again with the next write.
-std::set<std::string> unwritten;
 
-void writeUnwritten() {
-    for (auto key = unwritten.begin(); key != unwritten.end(); key = unwritten.erase(key)) {
-        if (!database.prepare(kStore, *key, values[*key]).run()) return;
-    }
+bool write(const std::string& key) {
+    return store.prepare(kStore, key, values[key]).run();
 }
 
 }  // namespace
 
 void open() {
     values.clear();
-    unwritten.clear();
     const std::string path = files::writablePath() + "settings.sqlite";
     if (files::size(path) == 0) Database::removeJournals(path);
-    database.open(path, Database::Kind::Save);
-    database.prepare("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)").run();
-    for (Statement row = database.prepare("SELECT key, value FROM settings"); row.nextRow();) {
+    store.open(path, Database::Kind::Save);
+    store.prepare("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)").run();
+    for (Statement row = store.prepare("SELECT key, value FROM settings"); row.nextRow();) {
         values[row.text(0)] = row.text(1);
     }
 }
 
 void close() {
-    writeUnwritten();
-    database.close();
+    store.writePending();
+    store.close();
+}
+
+Database& database() {
+    return store;
 }
 
 int integer(const std::string& key, int fallback) {
@@ -70,8 +68,8 @@ void setText(const std::string& key, const std::string& value) {
     const auto [entry, isNew] = values.try_emplace(key);
     if (!isNew && entry->second == value) return;
     entry->second = value;
-    unwritten.insert(key);
-    writeUnwritten();
+    // The value that the file refused is written again from the one held then, so only the key is kept.
+    if (!write(key)) store.writeLater(key, [key] { write(key); });
 }
 
 void increment(const std::string& key) {

@@ -2,12 +2,17 @@
 
 #include <string>
 
-/// Small values that outlast the run, in `settings.sqlite` of the writable folder. Every change is written at once,
-/// so there is nothing to flush; if the file fails, the values still hold for this run.
+#include "engine/storage/database.h"
+
+/// Small values that outlast the run, in `settings.sqlite` of the writable folder. Every change is written at once. If
+/// the file refuses one, the values still hold for this run, and what was refused is written again as the database
+/// keeps it for later (`Database::writeLater`), and on closing.
 namespace engine::settings {
 
 void open();
 void close();
+/// The store, to watch its failures and to write what it keeps for later.
+Database& database();
 
 /// A value that is missing, or is not of the kind asked for, gives the fallback.
 int integer(const std::string& key, int fallback = 0);

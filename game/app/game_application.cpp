@@ -87,6 +87,8 @@ GameApplication* GameApplication::sharedApplication() {
 }
 
 GameApplication::~GameApplication() {
+    // On quitting: what the save refused and the game still holds goes in now. The settings do so on closing.
+    playerDatabase.writePending();
     if (shared == this) shared = nullptr;
 }
 
@@ -107,6 +109,9 @@ bool GameApplication::onLaunch() {
 }
 
 void GameApplication::onBackground() {
+    // The player may not come back, and a phone ends a game in the background without a word.
+    playerDatabase.writePending();
+    settings::database().writePending();
     director().stopAnimation();
     audio::setSuspended(true);
 }
@@ -172,10 +177,12 @@ void GameApplication::initializeDatabase() {
     const std::string save = files::writablePath() + kScoresFile;
     if (files::size(save) == 0) {
         log::error("progress cannot be saved: " + save + " could not be created");
+        SaveNotice::sharedManager()->watch(settings::database());
         return SaveNotice::sharedManager()->tellUncreated(files::writablePath());
     }
     playerDatabase.open(save, Database::Kind::Save, findDamageInSave);
     SaveNotice::sharedManager()->watch(playerDatabase);
+    SaveNotice::sharedManager()->watch(settings::database());
 }
 
 std::string GameApplication::getUserDomain() {

@@ -42,11 +42,25 @@ std::string messageFor(Database::Failure failure, const std::string& path) {
 
 }  // namespace
 
-void SaveNotice::watch(Database& save) {
-    save.observeFailures([this, &save](std::optional<Database::Failure> failure) {
-        if (!failure) return message_.clear();
-        tell(messageFor(*failure, save.path()));
+void SaveNotice::watch(Database& store) {
+    store.observeFailures([this, &store](std::optional<Database::Failure> failure) {
+        const bool wasFailing = !failing_.empty();
+        std::erase_if(failing_, [&](const auto& failed) { return failed.first == &store; });
+        if (failure) failing_.emplace_back(&store, messageFor(*failure, store.path()));
+        if (failing_.empty()) return message_.clear();
+        // The latest cause that is still going, which a refused purchase repeats.
+        message_ = failing_.back().second;
+        // The disk takes writes again: the others try what they keep for later, so that the spell ends with its
+        // trouble.
+        if (!failure) return engine_thread::post([this] { writeWhatOthersKept(); });
+        if (!wasFailing) tell(message_);
     });
+}
+
+void SaveNotice::writeWhatOthersKept() {
+    std::vector<Database*> stores;
+    for (const auto& [store, message] : failing_) stores.push_back(store);
+    for (Database* store : stores) store->writePending();
 }
 
 void SaveNotice::tellUncreated(const std::string& folder) {

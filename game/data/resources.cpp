@@ -40,10 +40,21 @@ bool Resources::addResource(int resourceId, const std::string& value, ARITHMETIC
         if (operation == ADDITION) record.amount = CustomMath::addition(record.amount, value);
         if (operation == SUBTRACTION) record.amount = CustomMath::subtraction(record.amount, value);
         if (operation == MULTIPLICATION) record.amount = CustomMath::multiplication(record.amount, value);
-        isSaved = record.updateDatabase(record.resid, application().playerDatabase) && isSaved;
+        if (saveRow(record)) continue;
+        isSaved = false;
+        // Written again from what is held then, which the screen shows.
+        const int resid = record.resid;
+        application().playerDatabase.writeLater("resources " + std::to_string(resid), [this, resid] {
+            const auto held = std::ranges::find(records_, resid, &DBResourceInfo::resid);
+            if (held != records_.end()) saveRow(*held);
+        });
     }
     if (refreshesTopBar) KAVOScoreBar::sharedManager()->updateScoreBar();
     return isSaved;
+}
+
+bool Resources::saveRow(DBResourceInfo& record) {
+    return record.updateDatabase(record.resid, application().playerDatabase);
 }
 
 int Resources::paidLevelUp() const {

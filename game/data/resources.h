@@ -30,9 +30,10 @@ public:
     /// The test of every price in coins: one that equals them cannot be paid.
     bool hasMoreCoinsThan(const std::string& price) const;
     /// An id without a row changes nothing. Gives whether the save took the change. A row holds the whole amount, so
-    /// an earning that the save refused stays in memory and reaches the save with the row's next write; a quit or a
-    /// crash before then loses it as it would have lost it a moment earlier, and nothing is counted twice. What must
-    /// move together with other rows is saved with `saveTogether`.
+    /// an earning that the save refused stays in memory, and the save writes the row again before its next write and
+    /// when the game leaves the screen or quits (`Database::writeLater`); a crash before then loses it as it would have
+    /// lost it a moment earlier, and nothing is counted twice. What must move together with other rows is saved with
+    /// `saveTogether`.
     bool addResource(int resourceId, const std::string& value, ARITHMETIC_OPERATION operation, bool refreshesTopBar);
 
     /// Makes the writes of an action whose rows must change together, such as a delivery, in one transaction of the
@@ -68,6 +69,7 @@ public:
 
 private:
     void loadData();
+    bool saveRow(DBResourceInfo& record);
     template <class... Kept>
     bool commitTogether(const std::function<bool()>& writes, bool isTapped, Kept&... kept) {
         const std::tuple<Kept...> before{kept...};

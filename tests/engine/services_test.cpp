@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -267,6 +268,68 @@ TEST_F(EngineStorage, AnObserverHearsWhenWritesBeginToFailAndWhenTheyReachTheFil
     EXPECT_THAT(heard, ElementsAre(Failure::Damaged)) << "told at once";
     EXPECT_TRUE(readFile(file) == damaged);
     EXPECT_THAT(errors.take(), HasSubstr("save.sqlite"));
+}
+
+TEST_F(EngineStorage, WhatTheFileRefusedIsWrittenAgainFromWhatIsHeldBeforeTheNextWriteOrWhenAsked) {
+    const std::string file = target.path("save.sqlite");
+    FaultyDisk disk(file);
+    Database save;
+    ASSERT_TRUE(save.open(file, Database::Kind::Save));
+    save.prepare("CREATE TABLE purse(name TEXT PRIMARY KEY, amount INTEGER)").run();
+    save.prepare("INSERT INTO purse VALUES('coins', 0), ('money', 0)").run();
+    std::map<std::string, int> held;
+    // As the game keeps its rows: each change is written at once, and a refused one is kept to be written again.
+    const auto store = [&](const std::string& name, int amount) {
+        held[name] = amount;
+        const auto write = [&save, &held, name] {
+            return save.prepare("UPDATE purse SET amount=? WHERE name=?", held[name], name).run();
+        };
+        if (!write()) save.writeLater(name, write);
+    };
+    const auto inFile = [&] {
+        return sql(file, "SELECT group_concat(amount) FROM (SELECT amount FROM purse ORDER BY name)");
+    };
+
+    const int commits = save.commitCount();
+    EXPECT_TRUE(save.writePending());
+    store("money", 1);
+    EXPECT_EQ(save.commitCount(), commits + 1) << "nothing kept, nothing more written";
+
+    disk.failOnly(1, SQLITE_IOERR_WRITE);
+    store("coins", 5);
+    store("money", 2);
+    EXPECT_EQ(inFile(), "5,2") << "the refused coins go before the next write";
+
+    disk.failFrom(1, SQLITE_IOERR_WRITE);
+    store("coins", 6);
+    store("money", 3);
+    EXPECT_FALSE(save.writePending());
+    store("coins", 7);
+    disk.mend();
+    EXPECT_EQ(inFile(), "5,2");
+    EXPECT_TRUE(save.writePending());
+    EXPECT_EQ(inFile(), "7,3") << "what is held now, not what was refused";
+
+    disk.failOnly(1, SQLITE_IOERR_WRITE);
+    store("coins", 8);
+    const auto buy = [&] {
+        Transaction purchase(save);
+        save.prepare("UPDATE purse SET amount=amount+1 WHERE name='money'").run();
+        return purchase.commit();
+    };
+    EXPECT_TRUE(buy());
+    EXPECT_EQ(inFile(), "8,4") << "and before the next transaction";
+    // Once more, with the disk refusing the kept write alone: the transaction after it is not refused with it.
+    disk.mend();
+    disk.failOnly(1, SQLITE_IOERR_WRITE);
+    store("coins", 9);
+    disk.mend();
+    disk.failOnly(1, SQLITE_IOERR_WRITE);
+    EXPECT_TRUE(buy());
+    EXPECT_EQ(inFile(), "8,5");
+    EXPECT_TRUE(save.writePending());
+    EXPECT_EQ(inFile(), "9,5");
+    EXPECT_THAT(errors.take(), HasSubstr("disk I/O error"));
 }
 
 constexpr std::size_t kKilobyte = 1024;

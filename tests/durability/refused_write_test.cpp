@@ -1,0 +1,120 @@
+// What the save or the settings refused while the screen went on showing it reaches the file once the disk takes
+// writes again, at the latest when the game leaves the screen or quits. The settings fail and are told as the save is.
+
+#include <sqlite3.h>
+
+#include "tests/support/faulty_disk.h"
+#include "tests/support/game_test.h"
+
+namespace test {
+namespace {
+
+using testing::MatchesRegex;
+
+constexpr const char* kNotice = "Progress cannot be saved";
+
+class DurabilityRefused : public GameTest {
+protected:
+    std::string file(const std::string& name) const { return options.dataFolder + '/' + name; }
+    std::string money() { return save("SELECT amount FROM resources WHERE resid=2"); }
+
+    void expectNotices(int count) {
+        const std::string notice = '"' + std::string(kNotice) + '"';
+        play(count ? "expect-text " + notice + ' ' + std::to_string(count) : "expect-no-text " + notice);
+    }
+    /// A tap beside the alert's window closes it.
+    void dismiss() {
+        play("tap 3 3");
+        expectNotices(0);
+    }
+
+    void expectReports(const std::string& files) {
+        EXPECT_THAT(errors.take(),
+                    MatchesRegex("(error: progress cannot be saved in [^\n]*(" + files + "): [^\n]*\n)+"));
+    }
+};
+
+class DurabilityRefusedUntilLeaving : public DurabilityRefused, public testing::WithParamInterface<const char*> {
+protected:
+    /// Goes to the background, or quits and closes the files as the program does on its way out.
+    void leave() {
+        play(GetParam());
+        if (std::string(GetParam()) == "quit") launcher.reset();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Leaving, DurabilityRefusedUntilLeaving, testing::Values("background", "quit"),
+                         [](const auto& leaving) { return std::string(leaving.param); });
+
+TEST_P(DurabilityRefusedUntilLeaving, AVideoRewardThatOneWriteRefusedIsSaved) {
+    FaultyDisk disk(file("scores.sqlite"));
+    launch();
+    // The free business earns 10 a second, so the video pays two minutes of it: 1200.
+    play("tap-text Free\nwait 19\nawait-text \"Collect 1.2K\" 2\nwait 1");
+    disk.failOnly(1, SQLITE_IOERR_WRITE);
+    play("tap-text Collect*\nawait-text \"1.2K Money Is Added\" 4\nwait 2.5\nexpect-text $1.2K");
+    ASSERT_TRUE(disk.hasFailed());
+    EXPECT_EQ(money(), "0") << "the reward's was the write refused";
+    play("wait 30\nexpect-text $1.2K");
+    leave();
+    EXPECT_EQ(money(), "1200");
+    expectReports("scores.sqlite");
+}
+
+TEST_P(DurabilityRefusedUntilLeaving, RefusedSettingsAreToldOnceAndSaved) {
+    FaultyDisk disk(file("settings.sqlite"));
+    launch();
+    play("panel village\nwait 0.3");
+    disk.failFrom(1, SQLITE_IOERR_WRITE);
+    play("tap-text +1\nwait 0.3");
+    expectNotices(1);
+    dismiss();
+    play("tap-text +1\nwait 0.3");
+    expectNotices(0);
+    EXPECT_EQ(storedSetting("UserLevel"), "");
+    disk.mend();
+    leave();
+    EXPECT_EQ(storedSetting("UserLevel"), "2");
+    expectReports("settings.sqlite");
+}
+
+TEST_F(DurabilityRefused, TheSaveAndTheSettingsFailingTogetherAreOneSpellThatEndsWhenTheDiskWorks) {
+    storeSetting("prosperontutorial", "5");
+    storeSetting("UserLevel", "0");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1)");
+    FaultyDisk disk({file("scores.sqlite"), file("settings.sqlite")});
+    launch();
+    play("panel village\nwait 2.5");
+    for (int spell = 1; spell <= 2; ++spell) {
+        SCOPED_TRACE(spell);
+        disk.failFrom(1, SQLITE_FULL);
+        // The managed business's income goes to the save and the village's level to the settings.
+        play("tap-text +1\nwait 2.5");
+        expectNotices(1);
+        dismiss();
+        EXPECT_EQ(storedSetting("UserLevel"), std::to_string(spell - 1));
+        disk.mend();
+        // The next income reaches the save, and the level the settings, with nothing more written to them.
+        play("wait 2.5");
+        EXPECT_EQ(storedSetting("UserLevel"), std::to_string(spell));
+    }
+    expectReports("scores.sqlite|settings.sqlite");
+}
+
+TEST_F(DurabilityRefused, DamagedSettingsAreToldAtLaunchAndKeptAsTheyAre) {
+    storeSetting("prosperontutorial", "5");
+    std::string damaged = readFile(file("settings.sqlite"));
+    damaged.replace(0, 4096, std::string(4096, 'x'));
+    writeFile(file("settings.sqlite"), damaged);
+    launch();
+    play("expect-text \"The save is damaged, and is kept as it is: settings.sqlite in " + options.dataFolder + "*\"");
+    expectNotices(1);
+    dismiss();
+    play("panel village\ntap-text +1\nwait 0.3\nbackground\nforeground\nquit");
+    launcher.reset();
+    EXPECT_TRUE(readFile(file("settings.sqlite")) == damaged);
+    expectReports("settings.sqlite");
+}
+
+}  // namespace
+}  // namespace test
