@@ -374,5 +374,41 @@ TEST_F(DurabilitySave, LaunchedOnAFullDiskTheGameShowsTheProgressAndSavesItOnceT
     expectSoundDatabases();
 }
 
+TEST_F(DurabilitySave, OnANearlyFullDiskWhatTwoMinutesEarnIsSaved) {
+    constexpr std::size_t kKilobyte = 1024;
+    // What ten managed businesses at level 1000 earn in two minutes, as it reaches the save, on a disk that has
+    // `room` left at launch, after a first launch with room to spare; or with that room kept.
+    const auto savedEarnings = [this](std::optional<std::size_t> room) -> std::optional<long double> {
+        SmallDisk disk(8 * 1024 * kKilobyte);
+        if (!disk.isMounted()) return std::nullopt;
+        options.dataFolder = disk.path("data");
+        fs::create_directory(options.dataFolder);
+        storeSetting("userDomainIdKey", "1");
+        storeSetting("prosperontutorial", "5");
+        save(R"(WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9)
+                INSERT INTO my_productionunit (my_productid, level, hasmanager) SELECT 1001 + i, 1000, 1 FROM n)");
+        EXPECT_EQ(playToTheEnd(), "");
+        const std::string before = money();
+        if (room) disk.leaveRoom(*room);
+        ChildProcess game(command());
+        game.send("wait 120\nquit\n");
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.errors, "");
+        // Nothing is left beside the files of the game.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            EXPECT_FALSE(fs::exists(file("scores.sqlite") + suffix) || fs::exists(file("settings.sqlite") + suffix));
+        }
+        return std::stold(money()) - std::stold(before);
+    };
+    const auto earned = savedEarnings(std::nullopt);
+    if (!earned) GTEST_SKIP() << "no disk of its own can be mounted here";
+    ASSERT_GT(*earned, 0);
+    for (const std::size_t room : {32 * kKilobyte, 64 * kKilobyte, 96 * kKilobyte}) {
+        SCOPED_TRACE(room);
+        EXPECT_GE(savedEarnings(room).value_or(0), 0.99L * *earned);
+    }
+}
+
 }  // namespace
 }  // namespace test
