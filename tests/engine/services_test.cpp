@@ -171,6 +171,15 @@ TEST_F(EngineStorage, ATransactionWritesAllOfItsStatementsOrNone) {
     }
     {
         Transaction outer(save);
+        write("outer");
+        {
+            Transaction inner(save);
+            write("left without a commit");
+        }
+        EXPECT_FALSE(outer.commit()) << "an inner one that was given up fails the whole";
+    }
+    {
+        Transaction outer(save);
         write("after");
         Transaction inner(save);
         write("nested");
