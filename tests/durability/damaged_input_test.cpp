@@ -2,7 +2,6 @@
 #include <regex>
 #include <set>
 
-#include "data/save_check.h"
 #include "tests/durability/durability_test.h"
 
 namespace test {
@@ -54,7 +53,7 @@ protected:
     std::vector<std::string> playAndTakeErrors() {
         launch();
         playEveryModeAtRandom(40);
-        EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
+        expectSoundSave();
         EXPECT_EQ(save("SELECT level >= 98 FROM my_productionunit WHERE my_productid=1001"), "1");
         return GameApplication::componentsSeparatedByString(errors.take(), "\n");
     }
@@ -77,8 +76,8 @@ TEST_P(DamagedAssets, AreNamedAndPlayGoesOn) {
     }
     const std::vector<std::string> lines = playAndTakeErrors();
     EXPECT_THAT(lines, areAssetErrors());
-    // An absurd number, or a changed byte in a single file, may well go unnoticed.
-    EXPECT_TRUE(!lines.empty() || !hitsBytes || files.size() == 1);
+    // A single file may well take its damage unnoticed, but not every one of several.
+    EXPECT_TRUE(!lines.empty() || files.size() == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Durability, DamagedAssets,
@@ -124,7 +123,7 @@ TEST_P(NonsenseValues, InSettingsAndRemoteValuesNeverReachTheSave) {
     // Takes the level-up and its reward, if the nonsense has brought one about.
     play("tap 470 915");
     playEveryModeAtRandom(40);
-    EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
+    expectSoundSave();
     EXPECT_THAT(storedSetting("aquariumUserLevelExp"), testing::MatchesRegex("[0-9]+"));
     EXPECT_THAT(errors.take(), testing::MatchesRegex("(error: the remote value [^\n]*\n)*"));
 }
