@@ -209,10 +209,14 @@ TEST_F(DurabilitySave, EveryUpgradeOutlastsAKillPaidAndSavedOrNeither) {
 TEST_F(DurabilitySave, ADamagedFileIsReportedAndNeverWritten) {
     prepareRichPlayer();
     const std::string sound = readFile(file());
-    const std::size_t fishPage = std::stoul(save("SELECT rootpage FROM sqlite_master WHERE name LIKE 'my_plant%'")) - 1;
+    const auto page = [this](const std::string& table) {
+        return (std::stoul(save("SELECT rootpage FROM sqlite_master WHERE name='" + table + "'")) - 1) * kPageBytes;
+    };
+    // The last two in a page that the game reads at once, and in one that it never reads.
     for (const std::string& damaged :
          {sound.substr(0, 50), sound.substr(0, sound.size() - kPageBytes),
-          std::string(sound).replace(fishPage * kPageBytes, kPageBytes, randomBytes(kPageBytes))}) {
+          std::string(sound).replace(page("my_plantableobject"), kPageBytes, randomBytes(kPageBytes)),
+          std::string(sound).replace(page("product_joint"), kPageBytes, randomBytes(kPageBytes))}) {
         SCOPED_TRACE(damaged.size());
         replaceSave(damaged);
         expectRefusedAndKept("(damaged|malformed|not a database)");
