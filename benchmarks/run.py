@@ -282,11 +282,11 @@ def disk():
     if os.geteuid() != 0:
         print("\nThe figures of a nearly full disk need a disk of their own, which only root may mount.", file=sys.stderr)
         return
-    rows = [("", 400 * KILOBYTE, None), ("", 1400 * KILOBYTE, None), (", room to spare", DISK_BYTES, None),
-            (", from 2 s into the run", 400 * KILOBYTE, 2)]
+    rows = [("", 32 * KILOBYTE, None), ("", 64 * KILOBYTE, None), ("", 96 * KILOBYTE, None), ("", 400 * KILOBYTE, None),
+            ("", 1400 * KILOBYTE, None), (", room to spare", DISK_BYTES, None), (", from 2 s into the run", 400 * KILOBYTE, 2)]
     with ThreadPoolExecutor(len(rows)) as pool:
         results = list(pool.map(lambda row: play_on_small_disk(*row[1:]), rows))
-    spare = results[2][1]
+    spare = results[[note for note, _, _ in rows].index(", room to spare")][1]
     print_heading("Room at launch", "Saved", "Reported failures", "Syncs", "At the next launch")
     for (note, _, _), (room_left, saved, failures, syncs, at_quit, again) in zip(rows, results):
         shown = "the same amount" if at_quit == again else f"{again}, not {at_quit}"

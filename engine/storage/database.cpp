@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -20,6 +21,21 @@ constexpr std::array kJournalSuffixes{"-wal", "-shm", "-journal"};
 /// holds, or this for a file of very few pages.
 constexpr int kMostLogPages = 1000;
 constexpr int kFewestLogPages = 16;
+/// Where the disk has less room than this, the index beside the log, which takes 32 KB for each file, is kept in
+/// memory instead.
+constexpr std::uintmax_t kLeastRoomForIndex = std::uintmax_t{1} << 20;
+
+/// The saves that are open, which make room for each other when the disk has none.
+std::vector<Database*> openSaves;
+
+/// The bytes free on the disk of a file that may not exist yet; unknown, as many as can be.
+std::uintmax_t roomBeside(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code unknown;
+    const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
+    return unknown ? std::numeric_limits<std::uintmax_t>::max() : space.available;
+}
 
 bool isIndexUnmade(int extendedError) {
     return extendedError == SQLITE_IOERR_SHMOPEN || extendedError == SQLITE_IOERR_SHMSIZE ||
@@ -113,16 +129,23 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
             return false;
         }
     }
-    if (!connect()) return false;
-    // Other programs may read a running game's save through the index beside the log. Where the index cannot be made,
-    // as on a full disk, it is kept in memory instead, which shuts them out until closing; the game's lock on its
-    // folder already keeps other copies of it from writing.
-    if (kind == Kind::Save && !canShareIndex()) {
-        sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close_v2(std::exchange(connection_, nullptr));
+    // Other programs may read a running game's save through the index beside the log. Where the disk has little room,
+    // or the index cannot be made, it is kept in memory instead, which shuts them out until closing; the game's lock on
+    // its folder already keeps other copies of it from writing. Deciding by the room, rather than by whether the index
+    // fits, has the stores on a nearly full disk do alike, whichever opens first.
+    const bool isShortOfRoom = kind == Kind::Save && roomBeside(path_) < kLeastRoomForIndex;
+    if (!isShortOfRoom && !connect()) return false;
+    if (kind == Kind::Save && (isShortOfRoom || !canShareIndex())) {
+        if (connection_) {
+            sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_close_v2(std::exchange(connection_, nullptr));
+        }
+        // Unused from now on: what a try at the index left, now or at an earlier launch, would only take room.
+        files::remove(path_ + "-shm");
         if (!connect()) return false;
         sqlite3_exec(connection_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     }
+    if (kind == Kind::Save) openSaves.push_back(this);
     commitCount_ = 0;
     if (kind == Kind::Save) prepareForSaving(check);
     if (!hasReportedFailure_) return true;
@@ -190,6 +213,7 @@ void Database::abandon(const std::string& reason) {
 }
 
 void Database::close() {
+    std::erase(openSaves, this);
     if (connection_ && kind_ == Kind::Save && !hasReportedFailure_) {
         sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
@@ -237,11 +261,12 @@ int Database::stepAgainWithRoom(sqlite3_stmt* statement) {
     }
     // What is left of the transaction goes, so that the log can be folded in and emptied.
     if (!sqlite3_get_autocommit(connection_)) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-        return SQLITE_FULL;
+    // The other saves on the disk empty their logs too, unless they are in the middle of a transaction.
+    for (Database* save : openSaves) {
+        if (save == this || !save->connection_ || !sqlite3_get_autocommit(save->connection_)) continue;
+        save->emptyLog();
     }
-    // The room has gone since opening.
-    sqlite3_wal_autocheckpoint(connection_, std::max(smallestLog_, kFewestLogPages));
+    if (!emptyLog()) return SQLITE_FULL;
     // The same writes on the same rows come to the same end, so the transaction is written whole or not at all.
     isSteppingAgain_ = true;
     const auto run = [this](const std::string& sql) {
@@ -252,6 +277,15 @@ int Database::stepAgainWithRoom(sqlite3_stmt* statement) {
     const int result = isRedone ? sqlite3_step(statement) : SQLITE_FULL;
     isSteppingAgain_ = false;
     return result;
+}
+
+bool Database::emptyLog() {
+    if (sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    // The room has gone since opening.
+    sqlite3_wal_autocheckpoint(connection_, std::max(smallestLog_, kFewestLogPages));
+    return true;
 }
 
 bool Database::isRefused(sqlite3_stmt* statement) const {

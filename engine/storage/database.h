@@ -52,9 +52,9 @@ public:
         Shipped,
         /// The player's progress: written through a write-ahead log, which is folded into the file on closing and
         /// once it has grown large, or on a disk with little room before it outgrows the file. A write that finds no
-        /// room is tried once more after folding the log in and emptying it. Where the disk has no room for the index
-        /// beside the log, the file is opened for this connection alone. Its first failure is logged as an error. A
-        /// file that is damaged is abandoned on opening.
+        /// room is tried once more after folding in and emptying its log and those of the other open saves. Where the
+        /// disk has little room, or none for the index beside the log, the file is opened for this connection alone.
+        /// Its first failure is logged as an error. A file that is damaged is abandoned on opening.
         Save,
     };
 
@@ -137,6 +137,8 @@ private:
     /// After a step that the disk had no room for: folds the log into the file, empties it and takes the step again,
     /// after the writes that the open transaction had made before it. Gives the step's result.
     int stepAgainWithRoom(sqlite3_stmt* statement);
+    /// Folds the log into the file and empties it, and folds it in sooner from then on. Whether it was emptied.
+    bool emptyLog();
     /// With SQLite's own reason.
     void reportFailure();
     void reportFailure(const std::string& reason);

@@ -89,18 +89,6 @@ TEST_F(StartUp, ReplacesAnEmptySaveAndIgnoresTheJournalBesideIt) {
     EXPECT_EQ(save("SELECT amount FROM resources WHERE resid=2"), "5");
 }
 
-TEST_F(StartUp, KeepsADamagedSaveAndSaysSoOnce) {
-    const std::string damaged(5000, 'x');
-    writeFile(saveFile(), damaged);
-    launch();
-    play(R"(tap-image buy.png
-            tap-text "Tap to start"
-            wait 2)");
-    launcher.reset();
-    EXPECT_THAT(errors.take(), testing::MatchesRegex("error: progress cannot be saved in [^\n]*\n"));
-    EXPECT_EQ(readFile(saveFile()), damaged);
-}
-
 TEST_F(StartUp, AMissingDatabaseAssetLeavesNoSaveThatWouldCountAsExisting) {
     std::filesystem::remove(ownAsset("Database/scores.sqlite"));
     launch();

@@ -4,7 +4,6 @@
 #include <regex>
 #include <set>
 
-#include "data/save_check.h"
 #include "tests/durability/durability_test.h"
 #include "tests/support/child_process.h"
 
@@ -57,7 +56,7 @@ protected:
     std::vector<std::string> playAndTakeErrors() {
         launch();
         playEveryModeAtRandom(40);
-        EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
+        expectSoundSave();
         EXPECT_EQ(save("SELECT level >= 98 FROM my_productionunit WHERE my_productid=1001"), "1");
         return GameApplication::componentsSeparatedByString(errors.take(), "\n");
     }
@@ -80,8 +79,8 @@ TEST_P(DamagedAssets, AreNamedAndPlayGoesOn) {
     }
     const std::vector<std::string> lines = playAndTakeErrors();
     EXPECT_THAT(lines, areAssetErrors());
-    // An absurd number, or a changed byte in a single file, may well go unnoticed.
-    EXPECT_TRUE(!lines.empty() || !hitsBytes || files.size() == 1);
+    // A single file may well take its damage unnoticed, but not every one of several.
+    EXPECT_TRUE(!lines.empty() || files.size() == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Durability, DamagedAssets,
@@ -113,7 +112,7 @@ struct CatalogueValue {
 };
 
 /// A player whose business and fish earn by themselves, on a catalogue with one value that the arithmetic cannot take.
-class UnsoundCatalogueValues : public GameTest, public testing::WithParamInterface<CatalogueValue> {};
+class UnsoundCatalogueValues : public DurabilityTest, public testing::WithParamInterface<CatalogueValue> {};
 
 TEST_P(UnsoundCatalogueValues, AreNamedOnceAndNeverReachTheSave) {
     storeSetting("prosperontutorial", "5");
@@ -123,7 +122,7 @@ TEST_P(UnsoundCatalogueValues, AreNamedOnceAndNeverReachTheSave) {
     sql(ownAsset("Database/scores-A.sqlite"), GetParam().change);
     launch();
     play("wait 10\n panel aquarium\n wait 10");
-    EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
+    expectSoundSave();
     if (GetParam().money) {
         EXPECT_EQ(save("SELECT amount FROM resources WHERE resid=2"), GetParam().money);
     }
@@ -218,7 +217,7 @@ TEST_P(NonsenseValues, InSettingsAndRemoteValuesNeverReachTheSave) {
     // Takes the level-up and its reward, if the nonsense has brought one about.
     play("tap 470 915");
     playEveryModeAtRandom(40);
-    EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
+    expectSoundSave();
     EXPECT_THAT(storedSetting("aquariumUserLevelExp"), testing::MatchesRegex("[0-9]+"));
     EXPECT_THAT(errors.take(), testing::MatchesRegex("(error: the remote value [^\n]*\n)*"));
 }

@@ -43,6 +43,29 @@ void DurabilityTest::prepareRichPlayer() {
             INSERT INTO my_plantableobject (plantableobjectid, position, level) VALUES (1, 0, 1), (9, 1, 49))");
 }
 
+void DurabilityTest::expectSoundSave() {
+    const auto isAmount = [](const std::string& column) {
+        return "typeof(" + column + ") = 'text' AND " + column + " GLOB '[0-9]*' AND " + column +
+               " NOT GLOB '*[^0-9]*' AND " + column + " NOT GLOB '0?*'";
+    };
+    // Far beyond what the random moves of a test can reach.
+    const auto isLevel = [](const std::string& column) {
+        return "typeof(" + column + ") = 'integer' AND " + column + " BETWEEN 0 AND 10000";
+    };
+    const std::vector<std::pair<std::string, std::string>> rules{
+        {"resources", isAmount("amount") + " AND " + isAmount("c1")},
+        {"my_productionunit", isLevel("level")},
+        {"my_mine", isLevel("level") + " AND " + isAmount("storage")},
+        {"my_elevator", isLevel("level") + " AND " + isAmount("storage")},
+        {"my_storage", isLevel("level")},
+        {"my_plantableobject", isLevel("level")}};
+    for (const auto& [table, rule] : rules) {
+        EXPECT_EQ(save("SELECT count(*) FROM " + table + " WHERE NOT (" + rule + ")"), "0") << table;
+    }
+    EXPECT_EQ(save("SELECT group_concat(resid) FROM (SELECT resid FROM resources ORDER BY resid)"), "1,2,3");
+    EXPECT_EQ(save("PRAGMA quick_check"), "ok");
+}
+
 void DurabilityTest::playAtRandom(int moves) {
     for (int move = 0; move < moves; ++move) makeRandomMove();
     play("foreground");

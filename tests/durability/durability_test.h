@@ -21,6 +21,8 @@ protected:
 
     /// A player who is past the tutorials, owns something in every mode and can afford much more.
     void prepareRichPlayer();
+    /// The save holds only what the game writes: the three resources, amounts in digits, levels that play can reach.
+    void expectSoundSave();
 
     /// Taps, drags, turns the wheel, presses back, leaves, returns, waits and draws in any order, also in mid-touch.
     void playAtRandom(int moves);

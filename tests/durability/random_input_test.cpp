@@ -1,5 +1,4 @@
 #include "app/panel_id.h"
-#include "data/save_check.h"
 #include "tests/durability/durability_test.h"
 
 namespace test {
@@ -25,7 +24,7 @@ TEST_P(RandomInput, FindsNothingAndLeavesASoundSave) {
         launcher->openPanel(GetParam().panel);
         playAtRandom(100);
     }
-    EXPECT_EQ(findDamageInSave(application().playerDatabase), std::nullopt);
+    expectSoundSave();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -110,16 +110,23 @@ TEST_F(DurabilityNotice, AWriteThatTheFileCannotTakeIsRefusedAndTold) {
     expectOneReport();
 }
 
-TEST_F(DurabilityNotice, ADamagedSaveIsToldAtLaunchAndWhenFreeDoesNothing) {
-    save("SELECT 1");
-    const std::string damaged = readFile(saveFile()).substr(0, 100);
+TEST_F(DurabilityNotice, ADamagedSaveIsToldAtLaunchKeptAsItIsAndWhenFreeDoesNothing) {
+    // In a page that the game never reads: only a look at the whole file finds it.
+    constexpr std::size_t kPageBytes = 4096;
+    const std::size_t page = std::stoul(save("SELECT rootpage FROM sqlite_master WHERE name='product_joint'")) - 1;
+    const std::string damaged = readFile(saveFile()).replace(page * kPageBytes, kPageBytes, kPageBytes, 'x');
     writeFile(saveFile(), damaged);
     launch();
     expectNotices(1, "The save is damaged, and is kept as it is: scores.sqlite in " + options.dataFolder + "*");
     dismiss();
 
-    play("tap-image buy.png\nwait 0.1");
+    play(R"(tap-image buy.png
+            wait 0.1)");
     expectNotices(1, "The save is damaged*");
+    dismiss();
+    play(R"(tap-text "Tap to start"
+            wait 2)");
+    launcher.reset();
     EXPECT_TRUE(readFile(saveFile()) == damaged);
     expectOneReport();
 }

@@ -209,10 +209,14 @@ TEST_F(DurabilitySave, EveryUpgradeOutlastsAKillPaidAndSavedOrNeither) {
 TEST_F(DurabilitySave, ADamagedFileIsReportedAndNeverWritten) {
     prepareRichPlayer();
     const std::string sound = readFile(file());
-    const std::size_t fishPage = std::stoul(save("SELECT rootpage FROM sqlite_master WHERE name LIKE 'my_plant%'")) - 1;
+    const auto page = [this](const std::string& table) {
+        return (std::stoul(save("SELECT rootpage FROM sqlite_master WHERE name='" + table + "'")) - 1) * kPageBytes;
+    };
+    // The last two in a page that the game reads at once, and in one that it never reads.
     for (const std::string& damaged :
          {sound.substr(0, 50), sound.substr(0, sound.size() - kPageBytes),
-          std::string(sound).replace(fishPage * kPageBytes, kPageBytes, randomBytes(kPageBytes))}) {
+          std::string(sound).replace(page("my_plantableobject"), kPageBytes, randomBytes(kPageBytes)),
+          std::string(sound).replace(page("product_joint"), kPageBytes, randomBytes(kPageBytes))}) {
         SCOPED_TRACE(damaged.size());
         replaceSave(damaged);
         expectRefusedAndKept("(damaged|malformed|not a database)");
@@ -387,6 +391,42 @@ TEST_F(DurabilitySave, LaunchedOnAFullDiskTheGameShowsTheProgressAndSavesItOnceT
     EXPECT_THAT(outcome.errors, MatchesRegex("(" + kCannotSave + "\n)+"));
     EXPECT_TRUE(CustomMath::isSmaller(before, money())) << "saved again";
     expectSoundDatabases();
+}
+
+TEST_F(DurabilitySave, OnANearlyFullDiskWhatTwoMinutesEarnIsSaved) {
+    constexpr std::size_t kKilobyte = 1024;
+    // What ten managed businesses at level 1000 earn in two minutes, as it reaches the save, on a disk that has
+    // `room` left at launch, after a first launch with room to spare; or with that room kept.
+    const auto savedEarnings = [this](std::optional<std::size_t> room) -> std::optional<long double> {
+        SmallDisk disk(8 * 1024 * kKilobyte);
+        if (!disk.isMounted()) return std::nullopt;
+        options.dataFolder = disk.path("data");
+        fs::create_directory(options.dataFolder);
+        storeSetting("userDomainIdKey", "1");
+        storeSetting("prosperontutorial", "5");
+        save(R"(WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9)
+                INSERT INTO my_productionunit (my_productid, level, hasmanager) SELECT 1001 + i, 1000, 1 FROM n)");
+        EXPECT_EQ(playToTheEnd(), "");
+        const std::string before = money();
+        if (room) disk.leaveRoom(*room);
+        ChildProcess game(command());
+        game.send("wait 120\nquit\n");
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.errors, "");
+        // Nothing is left beside the files of the game.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            EXPECT_FALSE(fs::exists(file("scores.sqlite") + suffix) || fs::exists(file("settings.sqlite") + suffix));
+        }
+        return std::stold(money()) - std::stold(before);
+    };
+    const auto earned = savedEarnings(std::nullopt);
+    if (!earned) GTEST_SKIP() << "no disk of its own can be mounted here";
+    ASSERT_GT(*earned, 0);
+    for (const std::size_t room : {32 * kKilobyte, 64 * kKilobyte, 96 * kKilobyte}) {
+        SCOPED_TRACE(room);
+        EXPECT_GE(savedEarnings(room).value_or(0), 0.99L * *earned);
+    }
 }
 
 }  // namespace

@@ -172,6 +172,15 @@ TEST_F(EngineStorage, ATransactionWritesAllOfItsStatementsOrNone) {
     }
     {
         Transaction outer(save);
+        write("outer");
+        {
+            Transaction inner(save);
+            write("left without a commit");
+        }
+        EXPECT_FALSE(outer.commit()) << "an inner one that was given up fails the whole";
+    }
+    {
+        Transaction outer(save);
         write("after");
         Transaction inner(save);
         write("nested");
@@ -416,6 +425,33 @@ TEST_F(EngineStorage, ASaveOnAFullDiskIsReadAndWrittenAgainOnceThereIsRoom) {
     EXPECT_EQ(names(save), "kept,saved");
     save.close();
     EXPECT_EQ(sql(file, "SELECT group_concat(name) FROM rows"), "kept,saved");
+}
+
+TEST_F(EngineStorage, AWriteThatFindsNoRoomTakesTheRoomOfTheOtherSavesLogAndOfAnUnusedIndex) {
+    SmallDisk disk(1024 * kKilobyte);
+    if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    const std::string first = disk.path("first.sqlite");
+    const std::string second = disk.path("second.sqlite");
+    for (const std::string& file : {first, second}) sql(file, "CREATE TABLE rows(name TEXT)");
+    // The index of a run that was killed while the disk had room: with so little left, the log has to do without.
+    writeFile(first + "-shm", std::string(32 * kKilobyte, '\1'));
+    disk.leaveRoom(256 * kKilobyte);
+    Database one;
+    Database other;
+    ASSERT_TRUE(one.open(first, Database::Kind::Save));
+    ASSERT_TRUE(other.open(second, Database::Kind::Save));
+    EXPECT_FALSE(std::filesystem::exists(first + "-shm"));
+    // Each write puts a page or two in the other's log, which keeps its room once it has been folded in.
+    for (int write = 0; write < 40; ++write) ASSERT_TRUE(other.prepare("INSERT INTO rows VALUES('other')").run());
+    EXPECT_GT(files::size(second + "-wal"), 32 * kKilobyte);
+
+    disk.leaveRoom(0);
+    EXPECT_TRUE(one.prepare("INSERT INTO rows VALUES('one')").run());
+    EXPECT_EQ(errors.take(), "");
+    one.close();
+    other.close();
+    EXPECT_EQ(sql(first, "SELECT group_concat(name) FROM rows"), "one");
+    EXPECT_EQ(sql(second, "SELECT count(*) FROM rows"), "40");
 }
 
 TEST_F(EngineStorage, AFailedWriteLeavesNothingBehind) {

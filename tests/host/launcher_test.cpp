@@ -22,12 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
 
-/// The real program, run from a folder of its own.
+/// The real program, run from a folder of its own that is also its home folder.
 class LauncherProgram : public testing::Test {
 protected:
     Words command(const Words& arguments, const Words& environment = {}) const {
-        Words words{"env", "-C", folder.path(), "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
-        words.push_back("XDG_DATA_HOME=" + folder.path());
+        Words words{
+            "env", "-C",           folder.path(), "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+            "-u",  "XDG_DATA_HOME"};
+        words.push_back("HOME=" + fs::path(folder.path()).parent_path().string());
         for (const Words& part : {environment, gameCommand(arguments)})
             words.insert(words.end(), part.begin(), part.end());
         return words;
@@ -53,6 +55,8 @@ protected:
     }
 
     TemporaryFolder folder;
+    /// Where the save is kept without XDG_DATA_HOME.
+    const std::string data = folder.path(".local/share/prosperon/");
 };
 
 TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
@@ -140,7 +144,7 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
         return std::nullopt;
     };
 
-    const std::string lock = folder.path("prosperon/lock");
+    const std::string lock = data + "lock";
     fs::create_directories(lock);
     std::optional<ChildProcess> first;
     const std::vector<std::tuple<std::function<void()>, Words, std::string>> cases{
@@ -190,13 +194,14 @@ TEST_F(LauncherProgram, TheHelpShowsEachOptionAsItIsTaken) {
 }
 
 TEST_F(LauncherProgram, ASecondCopyIsRefusedUntilTheFirstHasDied) {
-    ChildProcess first(command({"--script", "-"}));
+    const Words elsewhere{"XDG_DATA_HOME=" + folder.path()};
+    ChildProcess first(command({"--script", "-"}, elsewhere));
     ASSERT_TRUE(first.step("wait 0.1"));
-    expectRefusal(command({"--script", "-"}), "another copy");
+    expectRefusal(command({"--script", "-"}, elsewhere), "another copy");
     EXPECT_TRUE(first.step("wait 0.1"));
     EXPECT_EQ(first.kill().errors, "");
 
-    const auto next = ChildProcess(command({"--script", "-"})).finish();
+    const auto next = ChildProcess(command({"--script", "-"}, elsewhere)).finish();
     EXPECT_EQ(next.status, 0) << next.errors;
     EXPECT_EQ(
         sql(folder.path("prosperon/settings.sqlite"), "SELECT value FROM settings WHERE key='numberOfSessionPlayed'"),
@@ -220,7 +225,7 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderIsRefusedAndReachesNothingOu
         {"a dangling link", [&](const std::string& path) { fs::create_symlink(outside + "missing", path); }},
         {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
         {"a folder", [](const std::string& path) { fs::create_directory(path); }}};
-    const std::string save = folder.path("prosperon/");
+    const std::string& save = data;
     for (const std::string name :
          {"lock", "scores.sqlite", "settings.sqlite", "host.log", "host.log.1", "BinaryDatabase/scores-A.sqlite",
           "BinaryDatabase/scores.sqlite-wal", "BinaryDatabase"}) {
@@ -241,7 +246,7 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderIsRefusedAndReachesNothingOu
 
     // The data folder itself may be a link, and what the game makes there is taken at the next launch.
     fs::remove_all(save);
-    fs::create_directory_symlink(folder.path("real"), folder.path("prosperon"));
+    fs::create_directory_symlink(folder.path("real"), fs::path(save).parent_path());
     fs::create_directory(folder.path("real"));
     for (int launch = 0; launch < 2; ++launch) {
         const auto outcome = ChildProcess(command({"--script", "-"})).finish();
@@ -260,7 +265,10 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderIsRefusedAndReachesNothingOu
     // Nor is anything but a file taken for a journal: SQLite would wait on a pipe for ever.
     fs::remove(save + "scores.sqlite-wal");
     ASSERT_EQ(mkfifo((save + "scores.sqlite-journal").c_str(), 0644), 0);
-    const auto outcome = ChildProcess(command({"--script", "-"})).finish();
+    ChildProcess game(command({"--script", "-"}));
+    // The alert names the folder from the home folder, as the player knows it.
+    EXPECT_TRUE(game.step("expect-text \"*scores.sqlite in ~/.local/share/prosperon.*\""));
+    const auto outcome = game.finish();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.errors,
                 testing::MatchesRegex("error: progress cannot be saved in [^\n]*prosperon/scores.sqlite: "
@@ -345,7 +353,7 @@ TEST_F(LauncherProgram, PlaysAScriptToItsQuitAndKeepsTheAttributionKeyToItself) 
     EXPECT_GT(dump.at("liveNodes"), dump.at("nodes").size());
     EXPECT_EQ(dump.at("nodes").at(0).at("box").size(), 4u);
 
-    EXPECT_THAT(readFile(folder.path("prosperon/host.log")), HasSubstr("TenjinManager.initTenjin"));
+    EXPECT_THAT(readFile(data + "host.log"), HasSubstr("TenjinManager.initTenjin"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("SECRET")));
     for (const auto& [file, entry] : everything()) EXPECT_EQ(entry.second.find("SECRET"), std::string::npos) << file;
 }

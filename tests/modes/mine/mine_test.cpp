@@ -176,8 +176,11 @@ TEST_F(MineMode, RestoresMachinesAsTheyWereLeft) {
             expect-image manager-1-icon.png 1
             expect-no-image btn-down.png)");
 
-    for (const std::size_t carriers : {2u, 2u}) {
+    // One carrier, and one more on reaching level 25.
+    EXPECT_EQ(storage().workers().size(), 1u);
+    for (const auto& [level, carriers] : {std::pair{"25", 2u}, {"26", 2u}}) {
         tapLevelButton(storage());
+        EXPECT_EQ(save("SELECT level FROM my_storage"), level);
         EXPECT_EQ(storage().workers().size(), carriers);
     }
     EXPECT_TRUE(storage().workers().back()->isBusy());

@@ -95,12 +95,16 @@ TEST_F(Tycoon, AManagerEarnsUnattendedButNotInTheBackground) {
 }
 
 TEST_F(Tycoon, AManagedBusinessRunsAtItsMilestoneSpeedFromTheLaunch) {
-    catalogue("UPDATE productionunit_info SET production_time=120");
+    catalogue(
+        "UPDATE productionunit_info SET production_time=120; DELETE FROM achivement_info; "
+        "INSERT INTO achivement_info (level, multiplier_type, multiplier_text, multiplier_value) "
+        "VALUES (100, 2, 'Speed', 64), (400, 1, 'Profit', 6), (501, 1, 'Profit', 7)");
     own(1001, 500, true);
     launch();
+    // A cycle of 120 s / 64 = 1.875 s, which pays (5 + 5 * 100 * 500 / 100) * 6.
     play(R"(expect-text 00:00:01
             wait 2.5)");
-    EXPECT_EQ(savedMoney(), firstUnit().getIncome());
+    EXPECT_EQ(savedMoney(), "15030");
 }
 
 TEST_F(Tycoon, SpendingEverythingShowsNothingLeftAndTheNextUpgradeIsRefused) {
