@@ -93,8 +93,8 @@ void Label::appendWrapped(const std::string& paragraph) {
 
 void Label::appendBroken(std::string word) {
     if (!lines_.back().empty()) lines_.emplace_back();
-    while (widthOf(word) > box_->width) {
-        // The longest start that fits, taking whole characters of UTF-8; at least one, so that the loop ends.
+    for (;;) {
+        // The longest start that fits, in whole characters of UTF-8, but at least one, so that every line takes some.
         std::size_t fitting = 0;
         std::size_t afterSlash = 0;
         for (std::size_t end = 1; end <= word.size(); ++end) {
@@ -103,7 +103,8 @@ void Label::appendBroken(std::string word) {
             fitting = end;
             if (word[end - 1] == '/') afterSlash = end;
         }
-        const std::size_t cut = afterSlash > 0 && afterSlash < word.size() ? afterSlash : fitting;
+        if (fitting >= word.size()) break;
+        const std::size_t cut = afterSlash > 0 ? afterSlash : fitting;
         lines_.back() = word.substr(0, cut);
         lines_.emplace_back();
         word.erase(0, cut);

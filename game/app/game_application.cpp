@@ -172,7 +172,7 @@ void GameApplication::initializeDatabase() {
     const std::string save = files::writablePath() + kScoresFile;
     if (files::size(save) == 0) {
         log::error("progress cannot be saved: " + save + " could not be created");
-        return SaveNotice::sharedManager()->tellUncreated(files::writablePath());
+        return SaveNotice::sharedManager()->tellUncreated(save);
     }
     playerDatabase.open(save, Database::Kind::Save, findDamageInSave);
     SaveNotice::sharedManager()->watch(playerDatabase);

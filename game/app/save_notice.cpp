@@ -10,19 +10,41 @@
 namespace game {
 namespace {
 
-/// With the home folder as "~", which is shorter and is what the player knows.
+/// Characters of a folder's path that the alert shows at most, and how many of them come from its end.
+constexpr std::size_t kLongestShownFolder = 90;
+constexpr std::size_t kShownFolderEnd = 55;
+
+/// Whether a byte continues a character of UTF-8, so that a path cut before it would split the character.
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// With the home folder as "~", which is shorter and is what the player knows, and the middle of a very long path
+/// left out, since the start and the end are what tell one folder from another.
 std::string shownFolder(const std::string& path) {
     std::string folder = std::filesystem::path(path).lexically_normal().string();
     if (!folder.empty() && folder.back() == '/') folder.pop_back();
     const char* home = std::getenv("HOME");
     const std::string homeFolder = home ? std::filesystem::path(home).lexically_normal().string() : "";
     if (homeFolder.size() > 1 && folder.starts_with(homeFolder + '/')) folder = "~" + folder.substr(homeFolder.size());
-    return folder;
+    if (folder.size() <= kLongestShownFolder) return folder;
+    std::size_t startEnd = kLongestShownFolder - kShownFolderEnd - 3;
+    while (startEnd > 0 && continuesCharacter(folder[startEnd])) --startEnd;
+    std::size_t endStart = folder.size() - kShownFolderEnd;
+    while (endStart < folder.size() && continuesCharacter(folder[endStart])) ++endStart;
+    return folder.substr(0, startEnd) + "..." + folder.substr(endStart);
 }
 
-std::string messageFor(Database::Failure failure, const std::string& path) {
+/// "scores.sqlite in ~/games".
+std::string placeOf(const std::string& path) {
     const std::filesystem::path file(path);
-    const std::string where = file.filename().string() + " in " + shownFolder(file.parent_path().string());
+    return file.filename().string() + " in " + shownFolder(file.parent_path().string());
+}
+
+// What the player is told, and advised, for each reason why progress is not being saved.
+
+std::string messageFor(Database::Failure failure, const std::string& path) {
+    const std::string where = placeOf(path);
     switch (failure) {
         case Database::Failure::Damaged:
             return "The save is damaged, and is kept as it is: " + where +
@@ -32,12 +54,30 @@ std::string messageFor(Database::Failure failure, const std::string& path) {
                    ". Check that the disk works and has room, then start the game again.";
         case Database::Failure::ReadOnly:
             return "The save is read-only: " + where + ". Allow writing to it, then start the game again.";
+        case Database::Failure::Forbidden:
+            return "The game is not allowed to read the save: " + where +
+                   ". Allow reading and writing it, then start the game again.";
         case Database::Failure::Full:
             return "The disk is full. Free some space on it, and the game saves again.";
         case Database::Failure::Refused:
             break;
     }
     return "The disk refuses to write. Check that it works and has room, and the game saves again.";
+}
+
+/// For a save that could not be made at `path`.
+std::string uncreatedMessageFor(const std::string& path) {
+    std::error_code unknown;
+    if (std::filesystem::is_directory(path, unknown)) {
+        return "A folder stands where the save belongs: " + placeOf(path) +
+               ". Move it away, then start the game again.";
+    }
+    if (std::filesystem::exists(path, unknown)) {
+        return "Something other than a file stands where the save belongs: " + placeOf(path) +
+               ". Move it away, then start the game again.";
+    }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return "No save could be made in " + shownFolder(folder) + ". Free some space there, then start the game again.";
 }
 
 }  // namespace
@@ -49,8 +89,8 @@ void SaveNotice::watch(Database& save) {
     });
 }
 
-void SaveNotice::tellUncreated(const std::string& folder) {
-    tell("No save could be made in " + shownFolder(folder) + ". Free some space there, then start the game again.");
+void SaveNotice::tellUncreated(const std::string& path) {
+    tell(uncreatedMessageFor(path));
 }
 
 void SaveNotice::tellAgain() {

@@ -18,8 +18,8 @@ public:
 
     /// From its opening on; a save that could not be opened is told at once.
     void watch(Database& save);
-    /// The save could not even be made in that folder.
-    void tellUncreated(const std::string& folder);
+    /// The save could not even be made at `path`.
+    void tellUncreated(const std::string& path);
     /// An action of the player that the save refused.
     void tellAgain();
 
