@@ -11,8 +11,8 @@ namespace game {
 namespace {
 
 /// Characters of a folder's path that the alert shows at most, and how many of them come from its end.
-constexpr std::size_t kLongestShownFolder = 90;
-constexpr std::size_t kShownFolderEnd = 55;
+constexpr std::size_t kLongestShownFolder = 160;
+constexpr std::size_t kShownFolderEnd = 100;
 
 /// Whether a byte continues a character of UTF-8, so that a path cut before it would split the character.
 bool continuesCharacter(char byte) {
