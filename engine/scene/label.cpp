@@ -79,12 +79,13 @@ void Label::appendWrapped(const std::string& paragraph) {
     std::istringstream words(paragraph);
     lines_.emplace_back();
     for (std::string word; words >> word;) {
-        if (widthOf(word) > box_->width) {
+        // A word is measured alone only where it begins a line, which keeps laying out the usual text as quick.
+        if (!lines_.back().empty() && widthOf(lines_.back() + ' ' + word) <= box_->width) {
+            lines_.back() += ' ' + word;
+        } else if (widthOf(word) > box_->width) {
             appendBroken(word);
         } else if (lines_.back().empty()) {
             lines_.back() = word;
-        } else if (widthOf(lines_.back() + ' ' + word) <= box_->width) {
-            lines_.back() += ' ' + word;
         } else {
             lines_.push_back(word);
         }
