@@ -63,7 +63,7 @@ std::vector<TouchDispatcher::Recipient> TouchDispatcher::recipientsAt(Vec2 locat
 
 void TouchDispatcher::collect(Node& node, Vec2 location, std::vector<Recipient>& recipients) {
     if (!node.isVisible()) return;
-    if (const auto window = node.clipWindow(); window && !window->contains(node.toLocal(location))) return;
+    if (const auto window = node.touchWindow(); window && !window->contains(node.toLocal(location))) return;
     node.inDrawingOrder([&](Node& child) { collect(child, location, recipients); },
                         [&] {
                             for (const auto& listener : std::views::reverse(node.touchListeners())) {

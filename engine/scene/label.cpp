@@ -15,6 +15,8 @@ constexpr float kBoldSpread = 0.018f;
 /// Text whose two scales differ by less than this share is drawn pixel for pixel.
 constexpr float kUnnoticedDistortion = 0.04f;
 constexpr float kLargestPixelSize = 256;
+/// What a font that is too large for its box is multiplied by, until it fits.
+constexpr float kShrinkingStep = 0.94f;
 
 float shareLeftOfText(TextAlignment alignment) {
     return alignment == TextAlignment::Left ? 0.0f : alignment == TextAlignment::Centre ? 0.5f : 1.0f;
@@ -36,7 +38,12 @@ void Label::setText(const std::string& text) {
 }
 
 void Label::setFontSize(float size) {
-    fontSize_ = size;
+    askedFontSize_ = size;
+    layOut();
+}
+
+void Label::shrinkToFit(float smallest) {
+    smallestFontSize_ = smallest;
     layOut();
 }
 
@@ -46,10 +53,16 @@ void Label::setDimensions(Size box) {
 }
 
 void Label::layOut() {
-    lineHeight_ = director().renderer().typesetter().lineHeight(fontFile_) * fontSize_;
-    lines_.clear();
-    std::istringstream paragraphs(text_);
-    for (std::string paragraph; std::getline(paragraphs, paragraph);) appendWrapped(paragraph);
+    fontSize_ = askedFontSize_;
+    for (;;) {
+        lineHeight_ = director().renderer().typesetter().lineHeight(fontFile_) * fontSize_;
+        lines_.clear();
+        std::istringstream paragraphs(text_);
+        for (std::string paragraph; std::getline(paragraphs, paragraph);) appendWrapped(paragraph);
+        const bool fits = !box_ || lineHeight_ * static_cast<float>(lines_.size()) <= box_->height;
+        if (fits || !smallestFontSize_ || fontSize_ <= *smallestFontSize_) break;
+        fontSize_ = std::max(fontSize_ * kShrinkingStep, *smallestFontSize_);
+    }
 
     if (box_) return setContentSize(*box_);
     float widest = 0;
@@ -66,14 +79,38 @@ void Label::appendWrapped(const std::string& paragraph) {
     std::istringstream words(paragraph);
     lines_.emplace_back();
     for (std::string word; words >> word;) {
-        if (lines_.back().empty()) {
-            lines_.back() = word;
-        } else if (widthOf(lines_.back() + ' ' + word) <= box_->width) {
+        // A word is measured alone only where it begins a line, which keeps laying out the usual text as quick.
+        if (!lines_.back().empty() && widthOf(lines_.back() + ' ' + word) <= box_->width) {
             lines_.back() += ' ' + word;
+        } else if (widthOf(word) > box_->width) {
+            appendBroken(word);
+        } else if (lines_.back().empty()) {
+            lines_.back() = word;
         } else {
             lines_.push_back(word);
         }
     }
+}
+
+void Label::appendBroken(std::string word) {
+    if (!lines_.back().empty()) lines_.emplace_back();
+    for (;;) {
+        // The longest start that fits, in whole characters of UTF-8, but at least one, so that every line takes some.
+        std::size_t fitting = 0;
+        std::size_t afterSlash = 0;
+        for (std::size_t end = 1; end <= word.size(); ++end) {
+            if (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) continue;
+            if (fitting > 0 && widthOf(word.substr(0, end)) > box_->width) break;
+            fitting = end;
+            if (word[end - 1] == '/') afterSlash = end;
+        }
+        if (fitting >= word.size()) break;
+        const std::size_t cut = afterSlash > 0 ? afterSlash : fitting;
+        lines_.back() = word.substr(0, cut);
+        lines_.emplace_back();
+        word.erase(0, cut);
+    }
+    lines_.back() = word;
 }
 
 void Label::draw(Renderer& renderer, const Transform& toWorld) const {

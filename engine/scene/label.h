@@ -23,9 +23,12 @@ public:
     float fontSize() const { return fontSize_; }
     void setFontSize(float size);
 
-    /// Wraps the text at blanks and centres it vertically in a box, which becomes the content size. Without a box
-    /// the content is as large as the text.
+    /// Wraps the text at blanks and centres it vertically in a box, which becomes the content size. A word wider than
+    /// the box breaks after a '/', or else where the box ends. Without a box the content is as large as the text.
     void setDimensions(Size box);
+    /// Makes the font smaller, down to `smallest`, where the text would be taller than its box. `fontSize` is then the
+    /// size that is shown.
+    void shrinkToFit(float smallest);
     void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
     void enableBold() { bold_ = true; }
@@ -49,12 +52,16 @@ private:
     void layOut();
     float widthOf(const std::string& line) const;
     void appendWrapped(const std::string& paragraph);
+    /// Puts a word that is wider than the box on lines of its own, but for its end, which later words may join.
+    void appendBroken(std::string word);
     /// `spread` thickens the strokes.
     void drawLines(Renderer& renderer, const Transform& toWorld, Color ink, float spread) const;
 
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 0;
+    float askedFontSize_ = 0;
+    std::optional<float> smallestFontSize_;
     std::optional<Size> box_;
     TextAlignment alignment_ = TextAlignment::Centre;
     bool bold_ = false;

@@ -153,6 +153,8 @@ public:
     const std::vector<std::shared_ptr<const TouchListener>>& touchListeners() const { return touchListeners_; }
     /// In the running scene, and neither hidden nor under a hidden parent.
     bool isTouchable() const;
+    /// The rectangle of the node's space outside which neither it nor its children hear a touch, if there is one.
+    virtual std::optional<Rect> touchWindow() const { return clipWindow(); }
 
     // Drawing
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <utility>
@@ -40,6 +41,14 @@ std::uintmax_t roomBeside(const std::string& path) {
 bool isIndexUnmade(int extendedError) {
     return extendedError == SQLITE_IOERR_SHMOPEN || extendedError == SQLITE_IOERR_SHMSIZE ||
            extendedError == SQLITE_IOERR_SHMMAP;
+}
+
+/// Whether the system refused the file itself to the game, rather than the disk failing.
+bool isForbidden(sqlite3* connection) {
+    const int code = sqlite3_errcode(connection) & 0xff;
+    const int error = sqlite3_system_errno(connection);
+    return (code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_IOERR) &&
+           (error == EACCES || error == EPERM);
 }
 
 }  // namespace
@@ -159,6 +168,7 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
 bool Database::connect() {
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path_.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
+        if (isForbidden(connection_)) lastFailure_ = Failure::Forbidden;
         abandon(sqlite3_errmsg(connection_));
         return false;
     }
@@ -207,7 +217,8 @@ bool Database::isIntact() {
 void Database::abandon(const std::string& reason) {
     reportFailure(reason);
     // Damage that SQLite did not find itself has no reason of SQLite's.
-    setFailure(lastFailure_.value_or(Failure::Damaged) == Failure::Damaged ? Failure::Damaged : Failure::Unopened);
+    const Failure found = lastFailure_.value_or(Failure::Damaged);
+    setFailure(found == Failure::Damaged || found == Failure::Forbidden ? found : Failure::Unopened);
     if (connection_) sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
 }
@@ -335,7 +346,7 @@ void Database::reportFailure() {
             lastFailure_ = Failure::Damaged;
             break;
         default:
-            lastFailure_ = Failure::Refused;
+            lastFailure_ = isForbidden(connection_) ? Failure::Forbidden : Failure::Refused;
     }
     reportFailure(sqlite3_errmsg(connection_));
 }

@@ -65,6 +65,8 @@ public:
         /// It could not be opened for another reason, and is left as it is.
         Unopened,
         ReadOnly,
+        /// The system does not let the game read or write it, by its mode or that of its folder.
+        Forbidden,
         /// The disk has no room.
         Full,
         /// Any other refusal of a write, such as an error of the disk.

@@ -24,7 +24,7 @@ bool write(const std::string& key) {
 
 void open() {
     values.clear();
-    const std::string path = files::writablePath() + "settings.sqlite";
+    const std::string path = files::writablePath() + kFile;
     if (files::size(path) == 0) Database::removeJournals(path);
     store.open(path, Database::Kind::Save);
     store.prepare("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)").run();

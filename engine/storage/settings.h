@@ -9,6 +9,9 @@
 /// keeps it for later (`Database::writeLater`), and on closing.
 namespace engine::settings {
 
+/// Its name in the writable folder.
+inline constexpr const char* kFile = "settings.sqlite";
+
 void open();
 void close();
 /// The store, to watch its failures and to write what it keeps for later.

@@ -24,6 +24,12 @@ public:
 
     void update(float seconds) override;
     std::optional<Rect> clipWindow() const override { return Rect{{}, contentSize()}; }
+    /// Keeps touches outside `area`, a rectangle of the view's space, from the view and its content, which are still
+    /// drawn there: for a view that lies partly under bars or beyond the part of the screen a phone leaves free.
+    void setTouchArea(const Rect& area) { touchArea_ = area; }
+    std::optional<Rect> touchWindow() const override {
+        return touchArea_ ? touchArea_->intersection(*clipWindow()) : clipWindow();
+    }
 
 protected:
     /// The offset at which the container's top shows.
@@ -43,6 +49,7 @@ private:
     bool dragging_ = false;
     float draggedThisFrame_ = 0;
     float velocity_ = 0;
+    std::optional<Rect> touchArea_;
 };
 
 }  // namespace engine

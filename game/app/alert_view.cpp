@@ -4,6 +4,12 @@
 #include "app/layout.h"
 
 namespace game {
+namespace {
+
+/// Design units of the smallest text that is still easy to read on a phone.
+constexpr float kSmallestFontSize = 18;
+
+}  // namespace
 
 bool AlertView::init(const std::string& title, const std::string& message, AlertViewDelegate* delegate) {
     const float s = deviceScale();
@@ -18,8 +24,10 @@ bool AlertView::init(const std::string& title, const std::string& message, Alert
     heading->setDimensions({window.width, 40 * s});
     heading->enableOutline(kBlack, 2);
 
+    // Between the title and the buttons, where a long text grows no further but becomes smaller.
     Label* body = addChildAt(centre() + Vec2(0, 20 * s), boldFaceLabel(message, 30 * s, kBlack), 1);
-    body->setDimensions({window.width - 100, 200 * s});
+    body->setDimensions({window.width - 80 * s, 200 * s});
+    body->shrinkToFit(kSmallestFontSize * s);
 
     loadCrossButton();
     return true;

@@ -21,7 +21,7 @@ void bindButton(const Node& widget, int tag, TapHandler handler) {
 
 bool KAVOScoreBar::init() {
     barSize_ = director().safeArea().size;
-    addChild(createTopBar(folder::kStore + "top-bar.png"));
+    bar_ = addChild(createTopBar(folder::kStore + "top-bar.png"));
     loadScoreBar();
     return true;
 }

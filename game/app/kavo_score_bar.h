@@ -15,6 +15,8 @@ public:
     void updateScoreBarBucks();
 
     const Label& bucksAmountLabel() const { return *bucksAmountLabel_; }
+    /// The strip itself, in the coordinates of the safe area.
+    const Sprite& bar() const { return *bar_; }
 
 private:
     void loadScoreBar();
@@ -24,6 +26,7 @@ private:
     void inAppCallBack(Node* /*sender*/) {}
 
     Size barSize_;
+    Sprite* bar_ = nullptr;
     Ref<Node> bucksWidget_;
     Ref<Node> coinsWidget_;
     Label* bucksAmountLabel_ = nullptr;

@@ -6,25 +6,53 @@
 #include "app/game_application.h"
 #include "app/game_hud.h"
 #include "engine/base/engine_thread.h"
+#include "engine/storage/settings.h"
 
 namespace game {
 namespace {
 
-/// With the home folder as "~", which is shorter and is what the player knows.
+/// Characters of a folder's path that the alert shows at most, and how many of them come from its end.
+constexpr std::size_t kLongestShownFolder = 160;
+constexpr std::size_t kShownFolderEnd = 100;
+
+/// Whether a byte continues a character of UTF-8, so that a path cut before it would split the character.
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// With the home folder as "~", which is shorter and is what the player knows, and the middle of a very long path
+/// left out, since the start and the end are what tell one folder from another.
 std::string shownFolder(const std::string& path) {
     std::string folder = std::filesystem::path(path).lexically_normal().string();
     if (!folder.empty() && folder.back() == '/') folder.pop_back();
     const char* home = std::getenv("HOME");
     const std::string homeFolder = home ? std::filesystem::path(home).lexically_normal().string() : "";
     if (homeFolder.size() > 1 && folder.starts_with(homeFolder + '/')) folder = "~" + folder.substr(homeFolder.size());
-    return folder;
+    if (folder.size() <= kLongestShownFolder) return folder;
+    std::size_t startEnd = kLongestShownFolder - kShownFolderEnd - 3;
+    while (startEnd > 0 && continuesCharacter(folder[startEnd])) --startEnd;
+    std::size_t endStart = folder.size() - kShownFolderEnd;
+    while (endStart < folder.size() && continuesCharacter(folder[endStart])) ++endStart;
+    return folder.substr(0, startEnd) + "..." + folder.substr(endStart);
 }
 
-std::string messageFor(Database::Failure failure, const std::string& path) {
+/// "scores.sqlite in ~/games".
+std::string placeOf(const std::string& path) {
     const std::filesystem::path file(path);
-    const std::string where = file.filename().string() + " in " + shownFolder(file.parent_path().string());
+    return file.filename().string() + " in " + shownFolder(file.parent_path().string());
+}
+
+// What the player is told, and advised, for each reason why progress is not being saved.
+
+std::string messageFor(Database::Failure failure, const std::string& path) {
+    const std::string where = placeOf(path);
     switch (failure) {
         case Database::Failure::Damaged:
+            // Moving the settings away starts only the tutorial, the levels that they keep and the counters anew.
+            if (std::filesystem::path(path).filename() == engine::settings::kFile) {
+                return "The settings are damaged, and are kept as they are: " + where +
+                       ". Put back a copy of them, or move them away to start them anew.";
+            }
             return "The save is damaged, and is kept as it is: " + where +
                    ". Put back a copy of it, or move it away to start again.";
         case Database::Failure::Unopened:
@@ -32,6 +60,9 @@ std::string messageFor(Database::Failure failure, const std::string& path) {
                    ". Check that the disk works and has room, then start the game again.";
         case Database::Failure::ReadOnly:
             return "The save is read-only: " + where + ". Allow writing to it, then start the game again.";
+        case Database::Failure::Forbidden:
+            return "The game is not allowed to read the save: " + where +
+                   ". Allow reading and writing it, then start the game again.";
         case Database::Failure::Full:
             return "The disk is full. Free some space on it, and the game saves again.";
         case Database::Failure::Refused:
@@ -63,7 +94,9 @@ void SaveNotice::writeWhatOthersKept() {
     for (Database* store : stores) store->writePending();
 }
 
-void SaveNotice::tellUncreated(const std::string& folder) {
+void SaveNotice::tellUncreated(const std::string& path) {
+    // Whatever else stood at its name was refused before the launch.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
     tell("No save could be made in " + shownFolder(folder) + ". Free some space there, then start the game again.");
 }
 

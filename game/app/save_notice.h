@@ -22,8 +22,8 @@ public:
 
     /// A file that holds progress, from its opening on; one that could not be opened is told at once.
     void watch(Database& store);
-    /// The save could not even be made in that folder.
-    void tellUncreated(const std::string& folder);
+    /// The save could not even be made at `path`.
+    void tellUncreated(const std::string& path);
     /// An action of the player that the save refused.
     void tellAgain();
 

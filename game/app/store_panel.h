@@ -6,6 +6,7 @@
 #include "app/engine.h"
 #include "app/game_application.h"
 #include "engine/scene/color_layer.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace engine {
 class Skeleton;
@@ -74,6 +75,9 @@ public:
     static Vec2 crossPosition(const Rect& area, const Node& button);
     /// A layer of colour that covers the whole window from a parent at the safe area's origin.
     static Ref<ColorLayer> createWindowLayer(Color color, std::uint8_t opacity);
+    /// A view of `container` over the whole window, placed like the layer. It is drawn under the top bar and the
+    /// insets, but only a touch between them reaches it: what lies under them cannot be seen well enough to tap.
+    static Ref<ScrollView> createWindowScrollView(Ref<Node> container);
 
     static std::string getClockTimeString(int seconds);
     static int getTotalTime(const std::string& text);

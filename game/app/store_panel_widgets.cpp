@@ -1,5 +1,6 @@
 // The widget factories and other static helpers of StorePanel.
 
+#include "app/kavo_score_bar.h"
 #include "app/objects.h"
 #include "app/store_panel.h"
 #include "bridges/kavo_application_wrapper.h"
@@ -111,6 +112,15 @@ Ref<ColorLayer> StorePanel::createWindowLayer(Color color, std::uint8_t opacity)
     Ref<ColorLayer> layer = ColorLayer::create(color, director().windowSize(), opacity);
     layer->setPosition(-director().safeArea().origin);
     return layer;
+}
+
+Ref<ScrollView> StorePanel::createWindowScrollView(Ref<Node> container) {
+    const Rect safeArea = director().safeArea();
+    Ref<ScrollView> view = ScrollView::create(director().windowSize(), std::move(container));
+    view->setPosition(-safeArea.origin);
+    const float belowTopBar = KAVOScoreBar::sharedManager()->bar().boundingBox().bottom();
+    view->setTouchArea(Rect{safeArea.origin, {safeArea.size.width, belowTopBar}});
+    return view;
 }
 
 std::string StorePanel::getClockTimeString(int seconds) {

@@ -107,7 +107,8 @@ TEST_F(DurabilityRefused, DamagedSettingsAreToldAtLaunchAndKeptAsTheyAre) {
     damaged.replace(0, 4096, std::string(4096, 'x'));
     writeFile(file("settings.sqlite"), damaged);
     launch();
-    play("expect-text \"The save is damaged, and is kept as it is: settings.sqlite in " + options.dataFolder + "*\"");
+    play("expect-text \"The settings are damaged, and are kept as they are: settings.sqlite in " + options.dataFolder +
+         "*\"");
     expectNotices(1);
     dismiss();
     play("panel village\ntap-text +1\nwait 0.3\nbackground\nforeground\nquit");

@@ -43,8 +43,7 @@ bool AquariumPanel::init() {
 
 void AquariumPanel::loadScrollScreen() {
     tankContainer_ = Node::create();
-    tankScroll_ =
-        addChildAt(-director().safeArea().origin, ScrollView::create(director().windowSize(), tankContainer_));
+    tankScroll_ = addChild(createWindowScrollView(tankContainer_));
     tankScroll_->setBounceable(false);
 }
 

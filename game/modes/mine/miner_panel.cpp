@@ -60,7 +60,7 @@ bool MinerPanel::init() {
 
 void MinerPanel::loadScrollScreen() {
     container_ = Node::create();
-    scrollView_ = addChildAt(-director().safeArea().origin, ScrollView::create(director().windowSize(), container_));
+    scrollView_ = addChild(createWindowScrollView(container_));
     scrollView_->setBounceable(false);
     for (int number = 1; number <= kBackgrounds; ++number) addBackground(number);
     deepenTo(backgroundsDepth_);

@@ -1,5 +1,7 @@
 #include "modes/aquarium/aquarium_panel.h"
 
+#include <optional>
+
 #include "ads/ads_show_button.h"
 #include "app/resource_claim_animation.h"
 #include "data/resources.h"
@@ -321,6 +323,67 @@ TEST_F(AquariumMode, TrafficPanelTakesEveryTouchThatNoCarTakes) {
     EXPECT_TRUE(traffic.isStarted());
     play("expect-no-text Goldfish");
 }
+
+class AquariumScreens : public AquariumMode, public testing::WithParamInterface<Screen> {};
+
+// Scrolls the tanks through their whole range and taps every fish on the way that is neither behind the drawer nor
+// on the level badge.
+TEST_P(AquariumScreens, AFishUnderTheBarOrInAnInsetTakesNoTap) {
+    for (int tank = 0; tank < 10; ++tank) {
+        for (int slot = 0; slot < 3; ++slot) saveFish(1, tank, slot);
+    }
+    const Screen& screen = GetParam();
+    options.frameSize = screen.frame;
+    options.safeArea = screen.safeArea;
+    open();
+    const Rect safeArea = screen.safeArea.value_or(Rect{{}, screen.frame});
+    ScrollView* view = nullptr;
+    for (Node* child : panel().children()) {
+        if (auto* found = dynamic_cast<ScrollView*>(child)) view = found;
+    }
+    ASSERT_NE(view, nullptr);
+
+    int fired = 0;
+    int refused = 0;
+    const float step = view->height() / 17;
+    for (float offset = view->height() - view->container()->height(); offset < 0; offset += step) {
+        view->setContentOffset({0, offset});
+        play("wait 0.05");
+        std::optional<Rect> bar;
+        std::optional<Rect> tab;
+        std::optional<Rect> badge;
+        for (const ShownNode& shown : launcher->shownNodes()) {
+            if (!shown.sprite) continue;
+            const std::string& image = shown.sprite->image();
+            if (image.ends_with("top-bar.png")) bar = shown.box;
+            if (image.ends_with("btn-fishcollect.png")) tab = shown.box;
+            if (image.ends_with("level-btn.png")) badge = shown.box;
+        }
+        ASSERT_TRUE(bar && tab && badge);
+        const Rect open = Rect::between(safeArea.origin, {safeArea.right(), bar->bottom()});
+        for (const PlantAbleObject* fish : panel().fishList()) {
+            const Vec2 point = fish->worldPosition();
+            // The bar's own level badge takes a tap on it.
+            if (!Rect{{}, screen.frame}.contains(point) || badge->contains(point)) continue;
+            if (point.y < tab->top()) continue;
+            const bool isHidden = !open.contains(point);
+            takeSounds();
+            play("tap " + std::to_string(point.x) + ' ' + std::to_string(point.y));
+            const auto heard = takeSounds();
+            EXPECT_EQ(heard == std::vector<std::string>{"tap.mp3"}, !isHidden)
+                << point.y << testing::PrintToString(heard);
+            ++(isHidden ? refused : fired);
+        }
+    }
+    EXPECT_GT(fired, 5);
+    EXPECT_GT(refused, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AquariumMode, AquariumScreens,
+                         testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
+                                         Screen{"HomeBar540x960", {540, 960}, Rect{{0, 60}, {540, 840}}},
+                                         Screen{"HomeBar1080x2400", {1080, 2400}, Rect{{0, 90}, {1080, 2190}}}),
+                         screenName);
 
 }  // namespace
 }  // namespace test

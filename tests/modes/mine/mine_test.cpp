@@ -1,5 +1,7 @@
 #include "modes/mine/mine.h"
 
+#include <optional>
+
 #include "data/resources.h"
 #include "engine/scene/inspection.h"
 #include "modes/mine/elevator.h"
@@ -344,6 +346,66 @@ TEST_F(MineMode, TheRockGoesOnWithTheShafts) {
     }
     EXPECT_EQ(save("SELECT count(*) FROM my_mine"), "32");
 }
+
+class MineScreens : public MineMode, public testing::WithParamInterface<Screen> {};
+
+// Scrolls the mine through its whole range in small steps and taps every level button and "New Farm" on the way.
+TEST_P(MineScreens, AButtonWhollyInViewFiresAndOneUnderTheBarOrInAnInsetDoesNot) {
+    const Screen& screen = GetParam();
+    options.frameSize = screen.frame;
+    options.safeArea = screen.safeArea;
+    openWith("1" + std::string(60, '0'), "(5, 1, '0'), (5, 1, '0'), (5, 1, '0'), (5, 1, '0')", "(1, 1, '0')", "(1, 1)");
+    const Rect safeArea = screen.safeArea.value_or(Rect{{}, screen.frame});
+    ScrollView* view = nullptr;
+    for (Node* child : panel().children()) {
+        if (auto* found = dynamic_cast<ScrollView*>(child)) view = found;
+    }
+    ASSERT_NE(view, nullptr);
+    const auto levels = [this] {
+        return save(
+            "SELECT (SELECT sum(level) + count(*) FROM my_mine) + (SELECT level FROM my_elevator) + "
+            "(SELECT level FROM my_storage)");
+    };
+
+    int fired = 0;
+    int refused = 0;
+    const float step = view->height() / 23;
+    for (float offset = view->height() - view->container()->height(); offset < 0; offset += step) {
+        view->setContentOffset({0, offset});
+        play("wait 0.05");
+        std::optional<Rect> bar;
+        std::vector<std::pair<std::string, ShownNode>> buttons;
+        for (const ShownNode& shown : launcher->shownNodes()) {
+            if (!shown.sprite) continue;
+            const std::string& image = shown.sprite->image();
+            if (image.ends_with("top-bar.png")) bar = shown.box;
+            if (image.ends_with("btn-level-up.png") || image.ends_with("btn-1.png")) buttons.emplace_back(image, shown);
+        }
+        ASSERT_TRUE(bar);
+        const Rect open = Rect::between(safeArea.origin, {safeArea.right(), bar->bottom()});
+        for (const auto& [image, button] : buttons) {
+            const Vec2 middle = button.box.centre();
+            if (!Rect{{}, screen.frame}.contains(middle)) continue;
+            const bool isHidden = !open.contains(middle);
+            const bool isWhollyInView = open.intersection(button.box) == button.box;
+            if (!isHidden && !isWhollyInView) continue;
+            const std::string before = levels();
+            play("tap " + std::to_string(middle.x) + " " + std::to_string(middle.y));
+            EXPECT_EQ(levels() != before, !isHidden) << image << " at " << middle.y;
+            ++(isHidden ? refused : fired);
+        }
+    }
+    EXPECT_GT(fired, 5);
+    EXPECT_GT(refused, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(MineMode, MineScreens,
+                         testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
+                                         Screen{"HomeBar540x960", {540, 960}, Rect{{0, 60}, {540, 840}}},
+                                         Screen{"HomeBar720x1280", {720, 1280}, Rect{{0, 80}, {720, 1120}}},
+                                         Screen{"Whole1080x2400", {1080, 2400}, std::nullopt},
+                                         Screen{"HomeBar1080x2400", {1080, 2400}, Rect{{0, 90}, {1080, 2190}}}),
+                         screenName);
 
 }  // namespace
 }  // namespace test
