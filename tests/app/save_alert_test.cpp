@@ -1,5 +1,7 @@
 // The alert that tells the player that progress cannot be saved: its text on every screen, and its advice.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -122,7 +124,9 @@ TEST(SaveAdvice, TheAlertSaysWhatIsWrongAndWhatToDo) {
         ASSERT_EQ(first.finish().status, 0);
         prepare(save);
 
-        std::vector<std::string> command{"setpriv", "--bounding-set=-all", "--inh-caps=-all"};
+        // Only the superuser has capabilities to give up.
+        std::vector<std::string> command;
+        if (geteuid() == 0) command = {"setpriv", "--bounding-set=-all", "--inh-caps=-all"};
         for (const std::string& word : gameCommand({"--script", "-", "--data-dir", data.path()}))
             command.push_back(word);
         ChildProcess game(command);
