@@ -194,7 +194,11 @@ void Database::prepareForSaving(const Check& check) {
     // SQLite by itself would go on writing to the pages that are still sound.
     if (!isIntact()) return abandon("the file is damaged");
     // Before the switch to the log, which rewrites the header of a file in the default mode.
-    if (const auto damage = check ? check(*this) : std::nullopt) return abandon(*damage);
+    if (const auto damage = check ? check(*this) : std::nullopt) {
+        // The whole file was just read, so a query of the check that it could not answer lacks a table or a column.
+        if (lastFailure_ == Failure::Refused) lastFailure_ = Failure::Damaged;
+        return abandon(*damage);
+    }
     if (sqlite3_db_readonly(connection_, "main")) return reportFailure("the file is read-only");
     prepare("PRAGMA journal_mode=WAL").nextRow();
     prepare("PRAGMA synchronous=NORMAL").run();

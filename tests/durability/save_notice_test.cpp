@@ -149,7 +149,8 @@ TEST_P(DurabilityMissingRow, IsToldAsDamageAndTheSaveKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durability, DurabilityMissingRow,
-                         testing::Values("DELETE FROM resources WHERE resid=2", "DELETE FROM my_storage"));
+                         testing::Values("DELETE FROM resources WHERE resid=2", "DELETE FROM my_storage",
+                                         "DROP TABLE my_storage"));
 
 class DurabilityEmptyAmount : public DurabilityNotice, public testing::WithParamInterface<const char*> {};
 
