@@ -13,6 +13,22 @@ void write(std::FILE* stream, std::string_view text) {
     std::fflush(stream);
 }
 
+/// With its control bytes escaped as `quoted` escapes them, so that a name from outside, such as a folder's, can
+/// neither end the line nor reach a terminal as a control sequence.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= ' ' && byte != 0x7F) {
+            line += character;
+        } else {
+            const std::string escaped = quoted({&character, 1});
+            line += escaped.substr(1, escaped.size() - 2);
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
 void print(std::string_view text) {
@@ -26,7 +42,7 @@ void line(std::string_view text) {
 }
 
 void error(std::string_view text) {
-    write(stderr, "error: " + std::string(text) + '\n');
+    write(stderr, "error: " + oneLine(text) + '\n');
 }
 
 std::string quoted(std::string_view text) {
@@ -49,7 +65,7 @@ std::string quoted(std::string_view text) {
 
 void assetError(const std::string& path, std::string_view reason) {
     static std::set<std::string> reported;
-    if (reported.insert(path).second) write(stderr, "asset error: " + path + ": " + std::string(reason) + '\n');
+    if (reported.insert(path).second) write(stderr, "asset error: " + oneLine(path) + ": " + oneLine(reason) + '\n');
 }
 
 }  // namespace engine::log

@@ -119,6 +119,16 @@ TEST_F(LauncherProgram, TheValuesOfTheCommandLineAreQuotedInTheirMessages) {
         EXPECT_EQ(outcome.status, 1) << message;
         EXPECT_EQ(outcome.errors, "error: " + message + '\n');
     }
+
+    // Nor does a game played in such a folder split the lines that name its files.
+    const std::string odd = folder.path("odd\n\x1b[2Jfolder/");
+    ASSERT_EQ(ChildProcess(command({"--script", "-", "--data-dir", odd})).finish().status, 0);
+    writeFile(odd + "scores.sqlite", readFile(odd + "scores.sqlite").substr(0, 100));
+    const auto outcome = ChildProcess(command({"--script", "-", "--data-dir", odd})).finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors,
+                testing::MatchesRegex("error: progress cannot be saved in [^\n]*odd\\\\n\\\\x1B\\[2Jfolder/"
+                                      "scores.sqlite: [^\n]*\n"));
 }
 
 TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
