@@ -59,8 +59,11 @@ std::uint32_t seedOf(const std::string& text) {
 }
 
 std::string defaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/prosperon";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/prosperon";
+    // Joined as paths, so that a folder named with its closing "/" gives no "//".
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "prosperon";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/prosperon";
     throw engine::StartupError("there is no home folder to keep the save in; name one with --data-dir");
 }
 

@@ -26,7 +26,8 @@ std::string shownFolder(const std::string& path) {
     std::string folder = std::filesystem::path(path).lexically_normal().string();
     if (!folder.empty() && folder.back() == '/') folder.pop_back();
     const char* home = std::getenv("HOME");
-    const std::string homeFolder = home ? std::filesystem::path(home).lexically_normal().string() : "";
+    std::string homeFolder = home ? std::filesystem::path(home).lexically_normal().string() : "";
+    if (homeFolder.size() > 1 && homeFolder.back() == '/') homeFolder.pop_back();
     if (homeFolder.size() > 1 && folder.starts_with(homeFolder + '/')) folder = "~" + folder.substr(homeFolder.size());
     if (folder.size() <= kLongestShownFolder) return folder;
     std::size_t startEnd = kLongestShownFolder - kShownFolderEnd - 3;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/base/log.h"
 #include "engine/base/wall_clock.h"
 #include "engine/jni/jni_call.h"
 #include "engine/render/image.h"
@@ -29,7 +30,8 @@ protected:
         Words words{
             "env", "-C",           folder.path(), "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
             "-u",  "XDG_DATA_HOME"};
-        words.push_back("HOME=" + fs::path(folder.path()).parent_path().string());
+        // With its closing "/", as a home folder may be given.
+        words.push_back("HOME=" + folder.path());
         for (const Words& part : {environment, gameCommand(arguments)})
             words.insert(words.end(), part.begin(), part.end());
         return words;
@@ -207,7 +209,8 @@ TEST_F(LauncherProgram, ASecondCopyIsRefusedUntilTheFirstHasDied) {
     const Words elsewhere{"XDG_DATA_HOME=" + folder.path()};
     ChildProcess first(command({"--script", "-"}, elsewhere));
     ASSERT_TRUE(first.step("wait 0.1"));
-    expectRefusal(command({"--script", "-"}, elsewhere), "another copy");
+    expectRefusal(command({"--script", "-"}, elsewhere),
+                  "another copy of the game is using " + engine::log::quoted(folder.path() + "prosperon"));
     EXPECT_TRUE(first.step("wait 0.1"));
     EXPECT_EQ(first.kill().errors, "");
 
