@@ -137,7 +137,8 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
     std::optional<ChildProcess> screen;
     std::optional<std::string> number;
     try {
-        screen.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        // Without a reset when the last client leaves: the game could come during one and be turned away.
+        screen.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
         number = screen->readLine();
     } catch (const std::runtime_error&) {
     }
@@ -176,12 +177,17 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
     for (const auto& [prepare, arguments, reason] : cases) {
         SCOPED_TRACE(reason);
         prepare();
-        ChildProcess game(command(arguments, {display}));
-        const auto box = awaitBox();
-        ASSERT_TRUE(box) << "no message box";
-        EXPECT_LE(box->second, 800) << "wider than the screen";
-        ChildProcess({"env", display, "xdotool", "key", "--window", box->first, "Return"}).finish();
-        const auto outcome = game.finish();
+        ChildProcess::Outcome outcome{};
+        // On a busy machine the X server may turn the game away before it reaches the folder, which its box then tells.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ChildProcess game(command(arguments, {display}));
+            const auto box = awaitBox();
+            ASSERT_TRUE(box) << "no message box";
+            EXPECT_LE(box->second, 800) << "wider than the screen";
+            ChildProcess({"env", display, "xdotool", "key", "--window", box->first, "Return"}).finish();
+            outcome = game.finish();
+            if (!outcome.errors.starts_with("error: cannot open the display")) break;
+        }
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.errors, testing::MatchesRegex("error: [^\n]*" + reason + "[^\n]*\n"));
         // A script says it on standard error alone, and goes on to its end at once.
