@@ -120,8 +120,7 @@ TEST_P(SideButtonsOnScreens, ACountDownThatRanOutInTheBackgroundLeavesWithNoTime
 }
 
 INSTANTIATE_TEST_SUITE_P(SideButtons, SideButtonsOnScreens,
-                         testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
-                                         Screen{"Whole720x1280", {720, 1280}, std::nullopt},
+                         testing::Values(screens::kWhole540x960, Screen{"Whole720x1280", {720, 1280}, std::nullopt},
                                          Screen{"HomeBar1080x2400", {1080, 2400}, Rect{{0, 120}, {1080, 2160}}}),
                          screenName);
 

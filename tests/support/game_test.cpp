@@ -85,6 +85,22 @@ std::vector<std::string> GameTest::hostCalls(const std::string& part) {
     return calls;
 }
 
+engine::ScrollView* scrollViewIn(engine::Node& parent) {
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* child : parent.children()) {
+        if (auto* found = dynamic_cast<engine::ScrollView*>(child)) view = found;
+    }
+    return view;
+}
+
+void scrollThrough(engine::ScrollView& view, int parts, const std::function<void()>& atEach) {
+    const float step = view.height() / static_cast<float>(parts);
+    for (float offset = view.height() - view.container()->height(); offset < 0; offset += step) {
+        view.setContentOffset({0, offset});
+        atEach();
+    }
+}
+
 std::vector<std::string> GameTest::takeSounds() {
     return std::exchange(sounds_, {});
 }

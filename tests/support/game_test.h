@@ -10,6 +10,7 @@
 
 #include "app/game_application.h"
 #include "app/game_hud.h"
+#include "engine/widgets/scroll_view.h"
 #include "host/launcher.h"
 #include "tests/support/error_capture.h"
 #include "tests/support/temporary_folder.h"
@@ -29,8 +30,26 @@ struct Screen {
     Size frame;
     std::optional<Rect> safeArea;
 
+    /// The part that is free: all of the frame where no safe area is given.
+    Rect freeArea() const { return safeArea.value_or(Rect{{}, frame}); }
+
     friend void PrintTo(const Screen& screen, std::ostream* stream) { *stream << screen.name; }
 };
+
+/// The screens that most tests of several screens play on: whole, and with a phone's bars taking the top and bottom.
+namespace screens {
+inline const Screen kWhole540x960{"Whole540x960", {540, 960}, std::nullopt};
+inline const Screen kHomeBar540x960{"HomeBar540x960", {540, 960}, Rect{{0, 60}, {540, 840}}};
+inline const Screen kHomeBar720x1280{"HomeBar720x1280", {720, 1280}, Rect{{0, 80}, {720, 1120}}};
+inline const Screen kWhole1080x2400{"Whole1080x2400", {1080, 2400}, std::nullopt};
+inline const Screen kHomeBar1080x2400{"HomeBar1080x2400", {1080, 2400}, Rect{{0, 90}, {1080, 2190}}};
+}  // namespace screens
+
+/// The last scroll view among the children of `parent`, where a panel keeps its list, or nothing.
+engine::ScrollView* scrollViewIn(engine::Node& parent);
+/// Moves the view's content from its one end to the other in steps of a part of the view's height, and calls `atEach`
+/// at each step.
+void scrollThrough(engine::ScrollView& view, int parts, const std::function<void()>& atEach);
 
 /// Names each case of a test on several screens after its screen.
 inline std::string screenName(const testing::TestParamInfo<Screen>& screen) {
@@ -53,10 +72,13 @@ protected:
     std::string ownAsset(const std::string& asset);
 
     void launch();
-    /// Launches on that frame and safe area.
-    void launchOn(const Screen& screen) {
+    /// Plays the next launch on that frame and safe area.
+    void useScreen(const Screen& screen) {
         options.frameSize = screen.frame;
         options.safeArea = screen.safeArea;
+    }
+    void launchOn(const Screen& screen) {
+        useScreen(screen);
         launch();
     }
 

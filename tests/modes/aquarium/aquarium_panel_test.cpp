@@ -333,21 +333,15 @@ TEST_P(AquariumScreens, AFishUnderTheBarOrInAnInsetTakesNoTap) {
         for (int slot = 0; slot < 3; ++slot) saveFish(1, tank, slot);
     }
     const Screen& screen = GetParam();
-    options.frameSize = screen.frame;
-    options.safeArea = screen.safeArea;
+    useScreen(screen);
     open();
-    const Rect safeArea = screen.safeArea.value_or(Rect{{}, screen.frame});
-    ScrollView* view = nullptr;
-    for (Node* child : panel().children()) {
-        if (auto* found = dynamic_cast<ScrollView*>(child)) view = found;
-    }
+    const Rect safeArea = screen.freeArea();
+    ScrollView* view = scrollViewIn(panel());
     ASSERT_NE(view, nullptr);
 
     int fired = 0;
     int refused = 0;
-    const float step = view->height() / 17;
-    for (float offset = view->height() - view->container()->height(); offset < 0; offset += step) {
-        view->setContentOffset({0, offset});
+    scrollThrough(*view, 17, [&] {
         play("wait 0.05");
         std::optional<Rect> bar;
         std::optional<Rect> tab;
@@ -374,15 +368,13 @@ TEST_P(AquariumScreens, AFishUnderTheBarOrInAnInsetTakesNoTap) {
                 << point.y << testing::PrintToString(heard);
             ++(isHidden ? refused : fired);
         }
-    }
+    });
     EXPECT_GT(fired, 5);
     EXPECT_GT(refused, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(AquariumMode, AquariumScreens,
-                         testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
-                                         Screen{"HomeBar540x960", {540, 960}, Rect{{0, 60}, {540, 840}}},
-                                         Screen{"HomeBar1080x2400", {1080, 2400}, Rect{{0, 90}, {1080, 2190}}}),
+                         testing::Values(screens::kWhole540x960, screens::kHomeBar540x960, screens::kHomeBar1080x2400),
                          screenName);
 
 }  // namespace

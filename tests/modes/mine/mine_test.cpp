@@ -352,14 +352,10 @@ class MineScreens : public MineMode, public testing::WithParamInterface<Screen> 
 // Scrolls the mine through its whole range in small steps and taps every level button and "New Farm" on the way.
 TEST_P(MineScreens, AButtonWhollyInViewFiresAndOneUnderTheBarOrInAnInsetDoesNot) {
     const Screen& screen = GetParam();
-    options.frameSize = screen.frame;
-    options.safeArea = screen.safeArea;
+    useScreen(screen);
     openWith("1" + std::string(60, '0'), "(5, 1, '0'), (5, 1, '0'), (5, 1, '0'), (5, 1, '0')", "(1, 1, '0')", "(1, 1)");
-    const Rect safeArea = screen.safeArea.value_or(Rect{{}, screen.frame});
-    ScrollView* view = nullptr;
-    for (Node* child : panel().children()) {
-        if (auto* found = dynamic_cast<ScrollView*>(child)) view = found;
-    }
+    const Rect safeArea = screen.freeArea();
+    ScrollView* view = scrollViewIn(panel());
     ASSERT_NE(view, nullptr);
     const auto levels = [this] {
         return save(
@@ -369,9 +365,7 @@ TEST_P(MineScreens, AButtonWhollyInViewFiresAndOneUnderTheBarOrInAnInsetDoesNot)
 
     int fired = 0;
     int refused = 0;
-    const float step = view->height() / 23;
-    for (float offset = view->height() - view->container()->height(); offset < 0; offset += step) {
-        view->setContentOffset({0, offset});
+    scrollThrough(*view, 23, [&] {
         play("wait 0.05");
         std::optional<Rect> bar;
         std::vector<std::pair<std::string, ShownNode>> buttons;
@@ -394,17 +388,14 @@ TEST_P(MineScreens, AButtonWhollyInViewFiresAndOneUnderTheBarOrInAnInsetDoesNot)
             EXPECT_EQ(levels() != before, !isHidden) << image << " at " << middle.y;
             ++(isHidden ? refused : fired);
         }
-    }
+    });
     EXPECT_GT(fired, 5);
     EXPECT_GT(refused, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(MineMode, MineScreens,
-                         testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
-                                         Screen{"HomeBar540x960", {540, 960}, Rect{{0, 60}, {540, 840}}},
-                                         Screen{"HomeBar720x1280", {720, 1280}, Rect{{0, 80}, {720, 1120}}},
-                                         Screen{"Whole1080x2400", {1080, 2400}, std::nullopt},
-                                         Screen{"HomeBar1080x2400", {1080, 2400}, Rect{{0, 90}, {1080, 2190}}}),
+                         testing::Values(screens::kWhole540x960, screens::kHomeBar540x960, screens::kHomeBar720x1280,
+                                         screens::kWhole1080x2400, screens::kHomeBar1080x2400),
                          screenName);
 
 }  // namespace

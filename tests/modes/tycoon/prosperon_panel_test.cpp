@@ -223,17 +223,12 @@ TEST_P(TycoonList, AButtonWhollyInViewFiresAndOneUnderABarDoesNot) {
     for (int unitId = 1001; unitId <= 1005; ++unitId) own(unitId, 1);
     haveMoney("1000000000");
     launchOn(GetParam());
-    ScrollView* list = nullptr;
-    for (Node* child : panel().children()) {
-        if (auto* view = dynamic_cast<ScrollView*>(child)) list = view;
-    }
+    ScrollView* list = scrollViewIn(panel());
     ASSERT_NE(list, nullptr);
 
     int fired = 0;
     int refused = 0;
-    const float step = list->height() / 37;
-    for (float offset = list->height() - list->container()->height(); offset < 0; offset += step) {
-        list->setContentOffset({0, offset});
+    scrollThrough(*list, 37, [&] {
         std::vector<Rect> bars;
         // A bought business loses its buy button, so only the pictures' paths are kept.
         std::vector<std::pair<std::string, ShownNode>> buttons;
@@ -258,18 +253,16 @@ TEST_P(TycoonList, AButtonWhollyInViewFiresAndOneUnderABarDoesNot) {
             if (onHud<QuestPanel>() || onHud<ManagerPanel>()) play("wait 1\ntap-image cross-button.png\nwait 1");
             ++(isUnderABar ? refused : fired);
         }
-    }
+    });
     EXPECT_GT(fired, 20);
     EXPECT_GT(refused, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tycoon, TycoonList,
-                         testing::Values(Screen{"Whole540x960", {540, 960}, std::nullopt},
-                                         Screen{"HomeBar540x960", {540, 960}, Rect{{0, 60}, {540, 840}}},
+                         testing::Values(screens::kWhole540x960, screens::kHomeBar540x960,
                                          Screen{"ThinBar540x960", {540, 960}, Rect{{0, 30}, {540, 900}}},
                                          Screen{"Notched540x960", {540, 960}, Rect{{30, 40}, {480, 840}}},
-                                         Screen{"HomeBar720x1280", {720, 1280}, Rect{{0, 80}, {720, 1120}}},
-                                         Screen{"Whole1080x2400", {1080, 2400}, std::nullopt},
+                                         screens::kHomeBar720x1280, screens::kWhole1080x2400,
                                          Screen{"Notched1080x2400", {1080, 2400}, Rect{{40, 120}, {1000, 2160}}}),
                          screenName);
 
