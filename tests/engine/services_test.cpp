@@ -338,6 +338,22 @@ TEST_F(EngineStorage, WhatTheFileRefusedIsWrittenAgainFromWhatIsHeldBeforeTheNex
     EXPECT_EQ(inFile(), "8,5");
     EXPECT_TRUE(save.writePending());
     EXPECT_EQ(inFile(), "9,5");
+
+    // Kept writes that hold their amount: one kept anew while the kept ones are being made, as a write that they set
+    // off may keep, is the newer, and the older one, refused again, must not take its place.
+    const auto keepAmount = [&save](int amount, const std::function<void()>& alongside) {
+        save.writeLater("coins", [&save, amount, alongside] {
+            if (alongside) alongside();
+            save.prepare("UPDATE purse SET amount=? WHERE name='coins'", amount).run();
+        });
+    };
+    disk.failFrom(1, SQLITE_IOERR_WRITE);
+    store("coins", 10);
+    keepAmount(10, [&] { keepAmount(11, {}); });
+    EXPECT_FALSE(save.writePending());
+    disk.mend();
+    EXPECT_TRUE(save.writePending());
+    EXPECT_EQ(inFile(), "11,5");
     EXPECT_THAT(errors.take(), HasSubstr("disk I/O error"));
 }
 
