@@ -443,6 +443,30 @@ TEST_F(EngineStorage, ASaveOnAFullDiskIsReadAndWrittenAgainOnceThereIsRoom) {
     EXPECT_EQ(sql(file, "SELECT group_concat(name) FROM rows"), "kept,saved");
 }
 
+TEST_F(EngineStorage, ASaveWhoseIndexCannotBeMadeWhereThereIsRoomIsReadAndWrittenAll) {
+    const std::string file = target.path("save.sqlite");
+    {
+        Database save;
+        ASSERT_TRUE(save.open(file, Database::Kind::Save));
+        save.prepare("CREATE TABLE rows(name TEXT)").run();
+        save.prepare("INSERT INTO rows VALUES('kept')").run();
+    }
+    // The file is in the log's mode from then on, so that even its first read needs the index.
+    FaultyDisk disk(file);
+    for (const int code : {SQLITE_IOERR_SHMOPEN, SQLITE_IOERR_SHMSIZE, SQLITE_IOERR_SHMMAP}) {
+        SCOPED_TRACE(code);
+        disk.refuseIndex(code);
+        Database save;
+        ASSERT_TRUE(save.open(file, Database::Kind::Save));
+        EXPECT_TRUE(save.prepare("INSERT INTO rows VALUES('saved')").run());
+        save.close();
+        disk.mend();
+        EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
+    }
+    EXPECT_EQ(errors.take(), "");
+    EXPECT_EQ(sql(file, "SELECT group_concat(name) FROM rows"), "kept,saved,saved,saved");
+}
+
 TEST_F(EngineStorage, AWriteThatFindsNoRoomTakesTheRoomOfTheOtherSavesLogAndOfAnUnusedIndex) {
     SmallDisk disk(1024 * kKilobyte);
     if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
