@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueValue{"WordForABusinessIncome", "UPDATE productionunit_info SET base_income='abc' WHERE unit_id=1001",
                        "0"},
         CatalogueValue{"NegativeMilestone", "UPDATE achivement_info SET multiplier_value=-3 WHERE level=10", nullptr},
+        // Below the lowest that a multiplier takes, though not below 0.
+        CatalogueValue{"ZeroMilestone", "UPDATE achivement_info SET multiplier_value=0 WHERE level=10", nullptr},
         CatalogueValue{"NegativeFishIncome", "UPDATE fish_info SET base_income='-50' WHERE fish_id=1", nullptr},
         CatalogueValue{"DotForAFishIncome", "UPDATE fish_info SET base_income='.' WHERE fish_id=1", nullptr},
         CatalogueValue{"LeadingZeroInAFishIncome", "UPDATE fish_info SET base_income='020' WHERE fish_id=4", nullptr}));
