@@ -29,6 +29,8 @@ public:
     /// Makes the font smaller, down to `smallest`, where the text would be taller than its box. `fontSize` is then the
     /// size that is shown.
     void shrinkToFit(float smallest);
+    /// The lines that the text is laid out in, as they are drawn.
+    const std::vector<std::string>& lines() const { return lines_; }
     void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
     void enableBold() { bold_ = true; }

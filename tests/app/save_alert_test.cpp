@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/alert_view.h"
 #include "app/save_notice.h"
@@ -102,6 +104,57 @@ INSTANTIATE_TEST_SUITE_P(
                     LongFolder{{"", {1080, 2400}, std::nullopt}, kWithoutBlanks, "Solid1080x2400"},
                     LongFolder{{"", {1080, 2400}, std::nullopt}, kWithBlanks, "Blanks1080x2400"}),
     folderName);
+
+struct Home {
+    const char* name;
+    /// Both below the test's own folder.
+    const char* home;
+    const char* data;
+    /// With "<test>" for the test's own folder.
+    const char* shown;
+
+    friend void PrintTo(const Home& home, std::ostream* stream) { *stream << home.name; }
+};
+
+/// Puts back the home folder of the process, which the test changes.
+class SaveAlertHome : public GameTest, public testing::WithParamInterface<Home> {
+protected:
+    ~SaveAlertHome() override { homeBefore_ ? setenv("HOME", homeBefore_->c_str(), 1) : unsetenv("HOME"); }
+
+    const std::optional<std::string> homeBefore_ = [] {
+        const char* home = std::getenv("HOME");
+        return home ? std::optional<std::string>(home) : std::nullopt;
+    }();
+};
+
+// The alert names the folder of a damaged save from the home folder, but only from a folder of the home.
+TEST_P(SaveAlertHome, NamesTheFolderFromTheHomeFolderOnlyBelowIt) {
+    const auto& [name, home, data, shown] = GetParam();
+    std::string top = scratch.path();
+    if (top.ends_with('/')) top.pop_back();
+    setenv("HOME", (top + home).c_str(), 1);
+    options.dataFolder = top + data;
+    fs::create_directories(options.dataFolder);
+    writeFile(options.dataFolder + "/scores.sqlite", "SQLite format 3" + std::string(100, '?'));
+    launch();
+    play("wait 0.1");
+    EXPECT_THAT(errors.take(), HasSubstr("progress cannot be saved"));
+    std::string wanted = "scores.sqlite in " + std::string(shown) + ". ";
+    if (wanted.find("<test>") != std::string::npos) wanted.replace(wanted.find("<test>"), 6, top);
+    std::vector<std::string> texts;
+    for (const ShownNode& node : launcher->shownNodes()) {
+        if (node.label && node.label->text().find("scores.sqlite in ") != std::string::npos)
+            texts.push_back(node.label->text());
+    }
+    EXPECT_THAT(texts, ElementsAre(HasSubstr(wanted)));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveNotice, SaveAlertHome,
+                         testing::Values(Home{"BelowIt", "/ann", "/ann/x", "~/x"},
+                                         Home{"BelowItNamedWithItsSlash", "/ann/", "/ann/x", "~/x"},
+                                         Home{"BesideIt", "/ann", "/ann2/x", "<test>/ann2/x"},
+                                         Home{"AboveIt", "/ann/x", "/ann", "<test>/ann"}),
+                         [](const testing::TestParamInfo<Home>& home) { return std::string(home.param.name); });
 
 // Each cause in a game of its own, without the superuser's capabilities, so that a file's mode binds it.
 TEST(SaveAdvice, TheAlertSaysWhatIsWrongAndWhatToDo) {

@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueValue{"WordForABusinessIncome", "UPDATE productionunit_info SET base_income='abc' WHERE unit_id=1001",
                        "0"},
         CatalogueValue{"NegativeMilestone", "UPDATE achivement_info SET multiplier_value=-3 WHERE level=10", nullptr},
+        // Below the lowest that a multiplier takes, though not below 0.
+        CatalogueValue{"ZeroMilestone", "UPDATE achivement_info SET multiplier_value=0 WHERE level=10", nullptr},
         CatalogueValue{"NegativeFishIncome", "UPDATE fish_info SET base_income='-50' WHERE fish_id=1", nullptr},
         CatalogueValue{"DotForAFishIncome", "UPDATE fish_info SET base_income='.' WHERE fish_id=1", nullptr},
         CatalogueValue{"LeadingZeroInAFishIncome", "UPDATE fish_info SET base_income='020' WHERE fish_id=4", nullptr}));
@@ -173,11 +175,22 @@ std::string jpegClaiming(std::uint32_t width, std::uint32_t height) {
 }
 
 TEST(DurabilityHugePictures, AreNamedInOneLineEachBeforeTheirPixelsAreAllocated) {
+    struct Claim {
+        const char* file;
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    // Too large on one side is too large: 4096 x 70000 pixels take more than a gigabyte.
+    constexpr std::array kClaims{Claim{"Prosperon/store-bg.png", 70000, 70000},
+                                 Claim{"Prosperon/user-bar.png", 4096, 70000}, Claim{"Prosperon/uesr.png", 70000, 4096},
+                                 Claim{"Deepdelve/coal-mine-bg-1.jpg", 65000, 65000}};
     const TemporaryFolder folder;
     const std::string assets = folder.path("assets");
     fs::copy(host::programFolder() + "/assets", assets, fs::copy_options::recursive);
-    writeFile(assets + "/Images/Prosperon/store-bg.png", pngClaiming(70000, 70000));
-    writeFile(assets + "/Images/Deepdelve/coal-mine-bg-1.jpg", jpegClaiming(65000, 65000));
+    for (const auto& [file, width, height] : kClaims) {
+        const std::string path = assets + "/Images/" + file;
+        writeFile(path, path.ends_with(".png") ? pngClaiming(width, height) : jpegClaiming(width, height));
+    }
     // One allocation of more than a gigabyte ends the game, where the machine would have given it many.
     std::vector<std::string> command{"env", "ASAN_OPTIONS=max_allocation_size_mb=1024"};
     for (const std::string& word :
@@ -187,8 +200,12 @@ TEST(DurabilityHugePictures, AreNamedInOneLineEachBeforeTheirPixelsAreAllocated)
     for (const std::string step : {"wait 1", "panel mine", "wait 1"}) game.step(step);
     const ChildProcess::Outcome outcome = game.finish();
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.errors, testing::MatchesRegex("asset error: [^\n]*store-bg\\.png: [^\n]*\n"
-                                                      "asset error: [^\n]*coal-mine-bg-1\\.jpg: [^\n]*\n"));
+    const std::vector<std::string> lines = GameApplication::componentsSeparatedByString(outcome.errors, "\n");
+    EXPECT_THAT(lines, testing::Each(testing::StartsWith("asset error: ")));
+    EXPECT_EQ(lines.size(), kClaims.size());
+    for (const auto& [file, width, height] : kClaims) {
+        EXPECT_THAT(lines, testing::Contains(HasSubstr(fs::path(file).filename().string() + ": "))) << file;
+    }
 }
 
 #endif

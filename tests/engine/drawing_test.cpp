@@ -242,6 +242,25 @@ TEST_F(EngineDrawing, TextIsCentredWrappedAndAligned) {
     }
 }
 
+TEST_F(EngineDrawing, AWordWiderThanItsBoxBreaksBetweenCharacters) {
+    Label* label = scene->addChildAt(kMiddle, Label::create("", kFont, 30));
+    for (const std::string character : {"\u00e9", "\u20ac", "\U0001F600"}) {
+        std::string word;
+        for (int count = 0; count < 12; ++count) word += character;
+        label->setText(word);
+        // Every width from less than a character to the whole word, so that some end within a character would fit.
+        for (float width = 4; width < 400; width += 1) {
+            label->setDimensions({width, 400});
+            std::string joined;
+            for (const std::string& line : label->lines()) {
+                joined += line;
+                ASSERT_EQ(line.size() % character.size(), 0u) << character << " in " << width << ": " << line;
+            }
+            ASSERT_EQ(joined, word) << width;
+        }
+    }
+}
+
 TEST_F(EngineDrawing, TextTakesBoldOutlineAndShadow) {
     Label* label = scene->addChildAt(kMiddle, Label::create("H", kFont, 100));
     drawFrame();

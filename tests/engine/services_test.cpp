@@ -338,6 +338,22 @@ TEST_F(EngineStorage, WhatTheFileRefusedIsWrittenAgainFromWhatIsHeldBeforeTheNex
     EXPECT_EQ(inFile(), "8,5");
     EXPECT_TRUE(save.writePending());
     EXPECT_EQ(inFile(), "9,5");
+
+    // Kept writes that hold their amount: one kept anew while the kept ones are being made, as a write that they set
+    // off may keep, is the newer, and the older one, refused again, must not take its place.
+    const auto keepAmount = [&save](int amount, const std::function<void()>& alongside) {
+        save.writeLater("coins", [&save, amount, alongside] {
+            if (alongside) alongside();
+            save.prepare("UPDATE purse SET amount=? WHERE name='coins'", amount).run();
+        });
+    };
+    disk.failFrom(1, SQLITE_IOERR_WRITE);
+    store("coins", 10);
+    keepAmount(10, [&] { keepAmount(11, {}); });
+    EXPECT_FALSE(save.writePending());
+    disk.mend();
+    EXPECT_TRUE(save.writePending());
+    EXPECT_EQ(inFile(), "11,5");
     EXPECT_THAT(errors.take(), HasSubstr("disk I/O error"));
 }
 
@@ -425,6 +441,30 @@ TEST_F(EngineStorage, ASaveOnAFullDiskIsReadAndWrittenAgainOnceThereIsRoom) {
     EXPECT_EQ(names(save), "kept,saved");
     save.close();
     EXPECT_EQ(sql(file, "SELECT group_concat(name) FROM rows"), "kept,saved");
+}
+
+TEST_F(EngineStorage, ASaveWhoseIndexCannotBeMadeWhereThereIsRoomIsReadAndWrittenAll) {
+    const std::string file = target.path("save.sqlite");
+    {
+        Database save;
+        ASSERT_TRUE(save.open(file, Database::Kind::Save));
+        save.prepare("CREATE TABLE rows(name TEXT)").run();
+        save.prepare("INSERT INTO rows VALUES('kept')").run();
+    }
+    // The file is in the log's mode from then on, so that even its first read needs the index.
+    FaultyDisk disk(file);
+    for (const int code : {SQLITE_IOERR_SHMOPEN, SQLITE_IOERR_SHMSIZE, SQLITE_IOERR_SHMMAP}) {
+        SCOPED_TRACE(code);
+        disk.refuseIndex(code);
+        Database save;
+        ASSERT_TRUE(save.open(file, Database::Kind::Save));
+        EXPECT_TRUE(save.prepare("INSERT INTO rows VALUES('saved')").run());
+        save.close();
+        disk.mend();
+        EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
+    }
+    EXPECT_EQ(errors.take(), "");
+    EXPECT_EQ(sql(file, "SELECT group_concat(name) FROM rows"), "kept,saved,saved,saved");
 }
 
 TEST_F(EngineStorage, AWriteThatFindsNoRoomTakesTheRoomOfTheOtherSavesLogAndOfAnUnusedIndex) {

@@ -24,6 +24,7 @@ struct FaultyDisk::Trouble {
     int count = 0;
     bool hasFailed = false;
     bool isCopying = false;
+    int indexRefusal = SQLITE_OK;
     TemporaryFolder folder;
     int copiesMade = 0;
     std::vector<std::string> copies;
@@ -152,6 +153,7 @@ void fillMethods() {
                 [](sqlite3_file* file) { return inner(file)->pMethods->xDeviceCharacteristics(inner(file)); },
             .xShmMap =
                 [](sqlite3_file* file, int region, int size, int extends, void volatile** memory) {
+                    if (isWatched(outer(file)) && current->indexRefusal) return current->indexRefusal;
                     return inner(file)->pMethods->xShmMap(inner(file), region, size, extends, memory);
                 },
             .xShmLock = [](sqlite3_file* file, int offset, int count,
@@ -254,8 +256,13 @@ void FaultyDisk::copyBeforeEachWrite() {
     trouble_->copies.clear();
 }
 
+void FaultyDisk::refuseIndex(int code) {
+    trouble_->indexRefusal = code;
+}
+
 int FaultyDisk::mend() {
     trouble_->failingFrom = 0;
+    trouble_->indexRefusal = SQLITE_OK;
     trouble_->isCopying = false;
     return std::exchange(trouble_->count, 0);
 }

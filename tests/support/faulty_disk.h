@@ -27,6 +27,9 @@ public:
     /// From now until `mend`, copies the files and their logs before each write, as a kill at that moment would leave
     /// them. Each copy is in a folder of its own, under the file names of the originals.
     void copyBeforeEachWrite();
+    /// From now until `mend`, the index beside the log cannot be made or mapped: SQLite's calls for it fail with `code`
+    /// (such as SQLITE_IOERR_SHMSIZE), as on a disk that refuses it however much room it has.
+    void refuseIndex(int code);
     /// Lets everything through again, and gives the number of writes and syncs since the trouble began.
     int mend();
 
