@@ -421,6 +421,36 @@ TEST_F(LauncherSteps, EachKindOfBadStepIsNamed) {
     }
 }
 
+TEST_F(LauncherSteps, ACountIsAWholeNumberAndZeroMeansNoneIsShown) {
+    launch();
+    // A new player sees one business, Juice Bar, with one buy button, and taps nothing here.
+    countInput();
+    play(R"(expect-text "Juice Bar" 1
+            expect-text "No Such Business" 0
+            expect-image buy.png 1
+            expect-image nothing.png 0
+            repeat 0 tap-text "Juice Bar")");
+    EXPECT_EQ(inputs, 0);
+    for (const auto& [step, complaint] :
+         {std::pair{"expect-text \"Juice Bar\" 0", "text \"Juice Bar\" is shown 1 times"},
+          {"expect-image buy.png 0", "picture \"buy.png\" is shown 1 times"},
+          {"expect-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
+          {"expect-image buy.png 0.5", "\"0.5\" is no whole number"},
+          {"tap-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
+          {"expect-text \"Juice Bar\" -1", "negative"},
+          {"tap-text \"Juice Bar\" 0", "matches are counted from 1"},
+          {"repeat 1.5 wait 1", "\"1.5\" is no whole number"},
+          // What a repeat would play is a bad step even when it is played no time at all.
+          {"repeat 0 tap-txt X", "unknown step \"tap-txt\""},
+          {"repeat 0 tap 10", "an argument is missing"},
+          {"repeat 0 repeat 2 expect-text X 1.9", "\"1.9\" is no whole number"},
+          {"repeat 0 await-text X 1 2", "too many arguments"}}) {
+        const std::string line = step;
+        EXPECT_THAT([&] { play(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << line;
+    }
+    EXPECT_EQ(inputs, 0);
+}
+
 TEST_F(LauncherSteps, TimeInTheBackgroundReachesTheWallClockAndNoFrame) {
     launch();
     countInput();
