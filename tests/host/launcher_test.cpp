@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,9 +39,9 @@ protected:
     }
 
     /// Every file, folder, link and pipe, with its mode and contents, without going through a link to a folder.
-    std::map<std::string, std::pair<fs::perms, std::string>> everything() const {
+    std::map<std::string, std::pair<fs::perms, std::string>> everything(const std::string& root = {}) const {
         std::map<std::string, std::pair<fs::perms, std::string>> found;
-        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+        for (const auto& entry : fs::recursive_directory_iterator(root.empty() ? folder.path() : root)) {
             found[entry.path()] = {entry.symlink_status().permissions(),
                                    entry.is_regular_file() ? readFile(entry.path()) : ""};
         }
@@ -322,6 +323,47 @@ TEST_F(LauncherProgram, AScriptIsReadWithinBoundsAndNoneOfItsBytesReachTheTermin
         EXPECT_EQ(outcome.errors, errors) << script.substr(0, 40);
         EXPECT_EQ(outcome.status, errors.empty() ? 0 : 1);
     }
+}
+
+TEST_F(LauncherProgram, AShotOrADumpReplacesNothingButAPlainFile) {
+    const std::string planted = folder.path("planted/");
+    writeFile(planted + "file", "kept");
+    fs::create_symlink(planted + "file", planted + "link");
+    fs::create_symlink(planted + "missing", planted + "dangling");
+    ASSERT_EQ(mkfifo((planted + "pipe").c_str(), 0644), 0);
+    fs::create_directory(planted + "folder");
+    // A null device of the test's own, where it may make one.
+    const bool hasDevice = mknod((planted + "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const auto before = everything(planted);
+    const auto kindOf = [](const std::string& path) { return fs::symlink_status(path).type(); };
+    const std::map<std::string, fs::file_type> kinds{{"link", fs::file_type::symlink},
+                                                     {"dangling", fs::file_type::symlink},
+                                                     {"pipe", fs::file_type::fifo},
+                                                     {"folder", fs::file_type::directory},
+                                                     {"null", fs::file_type::character}};
+    for (const std::string step : {"shot", "dump"}) {
+        for (const auto& [name, kind] : kinds) {
+            if (name == "null" && !hasDevice) continue;
+            SCOPED_TRACE(step + " over " + name);
+            // Nobody reads the pipe, so opening it to write would wait for ever.
+            writeFile(folder.path("steps.play"), step + " planted/" + name + "\nwait 1\n");
+            const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_EQ(outcome.errors, "error: script line 1: cannot write " + engine::log::quoted(planted + name) +
+                                          ", which is not a plain file\n");
+            EXPECT_THAT(outcome.output, Not(HasSubstr("@ok")));
+            EXPECT_EQ(kindOf(planted + name), kind);
+            EXPECT_TRUE(everything(planted) == before);
+        }
+    }
+
+    // A plain file is replaced, and a new name made, as ever.
+    writeFile(folder.path("steps.play"), "shot planted/file\ndump planted/new.json\n");
+    const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_TRUE(engine::Image::load(planted + "file"));
+    EXPECT_NO_THROW(nlohmann::json::parse(readFile(planted + "new.json")));
+    EXPECT_EQ(kindOf(planted + "link"), fs::file_type::symlink);
 }
 
 TEST_F(LauncherProgram, ANameWithANulByteIsABadStepAndLeavesTheFileAlone) {
