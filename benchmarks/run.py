@@ -294,8 +294,27 @@ def disk():
 
 
 GROUPS = {group.__name__: group for group in (speed, endurance, minimised, disk)}
+SUMMARIES = {
+    speed: "frame, upgrade and launch times, and the peak memory",
+    endurance: "nodes, actions and memory after an hour of play and after 1000 openings of each pop-up",
+    minimised: "the share of a core that the game takes in a window, shown and minimised",
+    disk: "what ten minutes of play save on a nearly full disk (as root)",
+}
+
+
+def print_help():
+    print("usage: ./bench [GROUP...]")
+    print("Measures the release build and prints each figure beside its floor: the groups named, or all of them.")
+    print()
+    width = max(map(len, GROUPS))
+    for name, group in GROUPS.items():
+        print(f"  {name:{width}}  {SUMMARIES[group]}")
+
 
 if __name__ == "__main__":
+    if {"--help", "-h"} & set(sys.argv[1:]):
+        print_help()
+        sys.exit()
     chosen = sys.argv[2:] or GROUPS
     if set(chosen) - set(GROUPS):
         sys.exit("the groups of figures are " + ", ".join(GROUPS))

@@ -40,6 +40,17 @@ void require(bool condition, const std::string& complaint) {
     if (!condition) throw std::runtime_error(complaint);
 }
 
+std::string absolute(const std::string& file) {
+    return std::filesystem::absolute(file);
+}
+
+/// The engine writes nothing in place of a device, a pipe, a link or a folder, which the complaint then names.
+void requireWritten(bool isWritten, const std::string& file) {
+    if (isWritten) return;
+    const char* reason = files::isRegularOrAbsent(file) ? "" : ", which is not a plain file";
+    throw std::runtime_error("cannot write " + log::quoted(file) + reason);
+}
+
 /// The next line without its line break; empty at the end of the script.
 std::optional<std::string> nextLine(std::istream& script) {
     std::string line;
@@ -91,6 +102,13 @@ public:
         return value;
     }
 
+    /// A whole number of at least 0.
+    std::size_t count() {
+        const double value = amount();
+        require(value == std::floor(value), log::quoted(words_[next_ - 1]) + " is no whole number");
+        return static_cast<std::size_t>(value);
+    }
+
     Vec2 point() { return {number(), number()}; }
 
     /// Passes on the last argument, having made sure that it is the last.
@@ -123,72 +141,83 @@ void ScriptRunner::run(std::istream& script) {
 
 bool ScriptRunner::play(const std::string& line) {
     const Words words(line);
-    if (!words.isEmpty()) perform(words);
+    if (!words.isEmpty()) stepOf(words)();
     return !words.isEmpty();
 }
 
-void ScriptRunner::perform(Words words) {
+ScriptRunner::Step ScriptRunner::stepOf(Words words) {
     const std::string step = words.text();
-    if (step == "wait") return wait(words.last(words.amount()));
-    if (step == "tap") return tap(words.last(words.point()));
-    if (step == "panel") return launcher_.openPanel(panelIdOf(words.last(words.text())));
-    if (step == "dump") return dump(std::filesystem::absolute(words.last(words.text())));
+    if (step == "wait") return [this, seconds = words.last(words.amount())] { wait(seconds); };
+    if (step == "tap") return [this, point = words.last(words.point())] { tap(point); };
+    if (step == "panel") return [this, id = panelIdOf(words.last(words.text()))] { launcher_.openPanel(id); };
+    if (step == "dump") return [this, file = absolute(words.last(words.text()))] { dump(file); };
     if (step == "shot") {
-        const std::string file = std::filesystem::absolute(words.last(words.text()));
-        return require(director().capture().savePng(file), "cannot write " + log::quoted(file));
+        return
+            [file = absolute(words.last(words.text()))] { requireWritten(director().capture().savePng(file), file); };
     }
     if (step == "drag") {
         const Vec2 from = words.point();
         const Vec2 to = words.point();
-        return drag(from, to, words.last(words.amount()));
+        return [this, from, to, seconds = words.last(words.amount())] { drag(from, to, seconds); };
     }
     if (step == "wheel") {
         const Vec2 point = words.point();
-        return launcher_.turnWheel(point, static_cast<float>(words.last(words.number())));
+        const auto notches = static_cast<float>(words.last(words.number()));
+        return [this, point, notches] { launcher_.turnWheel(point, notches); };
     }
     if (step == "repeat") {
-        for (long left = std::lround(words.amount()); left > 0 && !director().isEnding(); --left) perform(words);
-        return;
+        const std::size_t times = words.count();
+        const Step repeated = stepOf(words);
+        return [times, repeated] {
+            for (std::size_t left = times; left > 0 && !director().isEnding(); --left) repeated();
+        };
     }
-    if (step == "background" || step == "foreground")
-        return launcher_.setInBackground(words.last(step == "background"));
+    if (step == "background" || step == "foreground") {
+        return [this, isInBackground = words.last(step == "background")] { launcher_.setInBackground(isInBackground); };
+    }
     if (step == "back") {
         words.end();
-        launcher_.pressBack();
-        return wait(1 / kFramesPerSecond);
+        return [this] {
+            launcher_.pressBack();
+            wait(1 / kFramesPerSecond);
+        };
     }
     if (step == "quit") {
         words.end();
-        return director().end();
+        return [] { director().end(); };
     }
     const std::string verb = step.substr(0, step.rfind('-'));
-    const bool isKnown = (step == verb + "-image" && performLookup(verb, Kind::Image, words)) ||
-                         (step == verb + "-text" && performLookup(verb, Kind::Text, words));
-    require(isKnown, "unknown step " + log::quoted(step));
+    Step lookup;
+    if (step == verb + "-image") lookup = lookupOf(verb, Kind::Image, words);
+    if (step == verb + "-text") lookup = lookupOf(verb, Kind::Text, words);
+    require(static_cast<bool>(lookup), "unknown step " + log::quoted(step));
+    return lookup;
 }
 
-bool ScriptRunner::performLookup(const std::string& verb, Kind kind, Words& words) {
-    if (verb != "tap" && verb != "expect" && verb != "expect-no" && verb != "await") return false;
+ScriptRunner::Step ScriptRunner::lookupOf(const std::string& verb, Kind kind, Words& words) {
+    if (verb != "tap" && verb != "expect" && verb != "expect-no" && verb != "await") return {};
     const std::string pattern = words.text();
-    const std::string subject = (kind == Kind::Image ? "picture " : "text ") + log::quoted(pattern);
+    const double seconds = verb == "await" ? words.amount() : 0;
+    // Without one, an expect asks for a match at least, and a tap takes the first.
+    std::optional<std::size_t> count;
+    if ((verb == "expect" || verb == "tap") && !words.isEmpty()) count = words.count();
+    words.end();
+    require(verb != "tap" || count != 0, "matches are counted from 1");
 
-    if (verb == "await") {
-        for (long left = framesIn(words.last(words.amount())); left > 0 && find(kind, pattern).empty(); --left) {
+    return [this, verb, kind, pattern, seconds, count] {
+        for (long left = framesIn(seconds); left > 0 && find(kind, pattern).empty(); --left) {
             wait(1 / kFramesPerSecond);
         }
-    }
-    const auto number = verb == "expect-no" || words.isEmpty() ? 0 : static_cast<std::size_t>(words.amount());
-    words.end();
-    const std::vector<Vec2> found = find(kind, pattern);
-    const std::string complaint = subject + " is shown " + std::to_string(found.size()) + " times";
-    if (verb == "expect-no") {
-        require(found.empty(), complaint);
-    } else {
-        require(verb == "expect" && number > 0 ? found.size() == number : found.size() >= std::max(number, 1ul),
-                complaint);
-    }
-    if (verb == "tap") tap(found[std::max(number, 1ul) - 1]);
-    return true;
+        const std::vector<Vec2> found = find(kind, pattern);
+        const std::string complaint = (kind == Kind::Image ? "picture " : "text ") + log::quoted(pattern) +
+                                      " is shown " + std::to_string(found.size()) + " times";
+        if (verb == "expect-no") {
+            require(found.empty(), complaint);
+        } else {
+            require(verb == "expect" && count ? found.size() == *count : found.size() >= count.value_or(1), complaint);
+        }
+        if (verb == "tap") tap(found[count.value_or(1) - 1]);
+    };
 }
 
 void ScriptRunner::wait(double seconds) {
@@ -222,7 +251,7 @@ void ScriptRunner::dump(const std::string& file) {
                                     {"box", {box.left(), box.bottom(), box.size.width, box.size.height}}});
     }
     const std::string text = listing.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    require(files::write(file, text + '\n'), "cannot write " + log::quoted(file));
+    requireWritten(files::write(file, text + '\n'), file);
 }
 
 std::vector<Vec2> ScriptRunner::find(Kind kind, const std::string& pattern) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -23,9 +24,13 @@ public:
 private:
     class Words;
     enum class Kind { Image, Text };
+    /// A step whose words have all been read and found good, to be played once or more.
+    using Step = std::function<void()>;
 
-    void perform(Words words);
-    bool performLookup(const std::string& verb, Kind kind, Words& words);
+    /// Reads the whole step before any of it is played, so that a bad one throws even where it would not be played.
+    Step stepOf(Words words);
+    /// Nothing where the verb is not one of a lookup.
+    Step lookupOf(const std::string& verb, Kind kind, Words& words);
 
     void wait(double seconds);
     void tap(engine::Vec2 point);

@@ -29,7 +29,7 @@ std::optional<std::string> read(const std::string& path);
 /// The same, but a failure is logged as an asset error.
 std::optional<std::string> readAsset(const std::string& path);
 
-/// Replaces the file with `contents`, or leaves it as it was.
+/// Replaces the file with `contents`, or leaves it as it was. Nothing but a regular file is ever replaced.
 bool write(const std::string& path, std::string_view contents);
 
 }  // namespace engine::files

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/storage/files.h"
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,9 @@ std::FILE* createAnew(const std::string& path) {
 }  // namespace
 
 PendingFile::PendingFile(std::string absolutePath)
-    : path_(std::move(absolutePath)), temporaryPath_(path_ + ".part"), file_(createAnew(temporaryPath_)) {}
+    : path_(std::move(absolutePath)),
+      temporaryPath_(path_ + ".part"),
+      file_(files::isRegularOrAbsent(path_) ? createAnew(temporaryPath_) : nullptr) {}
 
 PendingFile::~PendingFile() {
     if (!file_) return;

@@ -1,4 +1,6 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <filesystem>
@@ -500,6 +502,31 @@ TEST_F(EngineStorage, AFailedWriteLeavesNothingBehind) {
     EXPECT_FALSE(files::write(target.path("missing/file"), "text"));
     EXPECT_FALSE(files::read(target.path("taken")));
     EXPECT_THAT(filesIn(target.path()), ElementsAre("taken"));
+}
+
+TEST_F(EngineStorage, AWriteReplacesNothingButAPlainFile) {
+    namespace fs = std::filesystem;
+    writeFile(target.path("file"), "kept");
+    fs::create_symlink(target.path("file"), target.path("link"));
+    fs::create_symlink(target.path("missing"), target.path("dangling"));
+    // Nobody reads it, so opening it to write would wait for ever.
+    ASSERT_EQ(mkfifo(target.path("pipe").c_str(), 0644), 0);
+    const bool hasDevice = mknod(target.path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const std::map<std::string, fs::file_type> kinds{{"link", fs::file_type::symlink},
+                                                     {"dangling", fs::file_type::symlink},
+                                                     {"pipe", fs::file_type::fifo},
+                                                     {"null", fs::file_type::character}};
+    for (const auto& [name, kind] : kinds) {
+        if (name == "null" && !hasDevice) continue;
+        EXPECT_FALSE(files::write(target.path(name), "written")) << name;
+        EXPECT_EQ(fs::symlink_status(target.path(name)).type(), kind) << name;
+    }
+    EXPECT_EQ(readFile(target.path("file")), "kept");
+    EXPECT_FALSE(fs::exists(target.path("missing")));
+    EXPECT_THAT(filesIn(target.path()), testing::Each(Not(testing::EndsWith(".part"))));
+
+    EXPECT_TRUE(files::write(target.path("file"), "written"));
+    EXPECT_EQ(readFile(target.path("file")), "written");
 }
 
 TEST_F(EngineStorage, PropertyListsAreReadAsNestedDictionaries) {

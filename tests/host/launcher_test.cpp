@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,9 +39,9 @@ protected:
     }
 
     /// Every file, folder, link and pipe, with its mode and contents, without going through a link to a folder.
-    std::map<std::string, std::pair<fs::perms, std::string>> everything() const {
+    std::map<std::string, std::pair<fs::perms, std::string>> everything(const std::string& root = {}) const {
         std::map<std::string, std::pair<fs::perms, std::string>> found;
-        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+        for (const auto& entry : fs::recursive_directory_iterator(root.empty() ? folder.path() : root)) {
             found[entry.path()] = {entry.symlink_status().permissions(),
                                    entry.is_regular_file() ? readFile(entry.path()) : ""};
         }
@@ -324,6 +325,47 @@ TEST_F(LauncherProgram, AScriptIsReadWithinBoundsAndNoneOfItsBytesReachTheTermin
     }
 }
 
+TEST_F(LauncherProgram, AShotOrADumpReplacesNothingButAPlainFile) {
+    const std::string planted = folder.path("planted/");
+    writeFile(planted + "file", "kept");
+    fs::create_symlink(planted + "file", planted + "link");
+    fs::create_symlink(planted + "missing", planted + "dangling");
+    ASSERT_EQ(mkfifo((planted + "pipe").c_str(), 0644), 0);
+    fs::create_directory(planted + "folder");
+    // A null device of the test's own, where it may make one.
+    const bool hasDevice = mknod((planted + "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const auto before = everything(planted);
+    const auto kindOf = [](const std::string& path) { return fs::symlink_status(path).type(); };
+    const std::map<std::string, fs::file_type> kinds{{"link", fs::file_type::symlink},
+                                                     {"dangling", fs::file_type::symlink},
+                                                     {"pipe", fs::file_type::fifo},
+                                                     {"folder", fs::file_type::directory},
+                                                     {"null", fs::file_type::character}};
+    for (const std::string step : {"shot", "dump"}) {
+        for (const auto& [name, kind] : kinds) {
+            if (name == "null" && !hasDevice) continue;
+            SCOPED_TRACE(step + " over " + name);
+            // Nobody reads the pipe, so opening it to write would wait for ever.
+            writeFile(folder.path("steps.play"), step + " planted/" + name + "\nwait 1\n");
+            const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_EQ(outcome.errors, "error: script line 1: cannot write " + engine::log::quoted(planted + name) +
+                                          ", which is not a plain file\n");
+            EXPECT_THAT(outcome.output, Not(HasSubstr("@ok")));
+            EXPECT_EQ(kindOf(planted + name), kind);
+            EXPECT_TRUE(everything(planted) == before);
+        }
+    }
+
+    // A plain file is replaced, and a new name made, as ever.
+    writeFile(folder.path("steps.play"), "shot planted/file\ndump planted/new.json\n");
+    const auto outcome = ChildProcess(command({"--script", "steps.play"})).finish();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_TRUE(engine::Image::load(planted + "file"));
+    EXPECT_NO_THROW(nlohmann::json::parse(readFile(planted + "new.json")));
+    EXPECT_EQ(kindOf(planted + "link"), fs::file_type::symlink);
+}
+
 TEST_F(LauncherProgram, ANameWithANulByteIsABadStepAndLeavesTheFileAlone) {
     for (const std::string step : {"shot", "dump"}) {
         writeFile(folder.path("kept"), "as it was");
@@ -419,6 +461,36 @@ TEST_F(LauncherSteps, EachKindOfBadStepIsNamed) {
         const std::string line = step;
         EXPECT_THAT([&] { play(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << line;
     }
+}
+
+TEST_F(LauncherSteps, ACountIsAWholeNumberAndZeroMeansNoneIsShown) {
+    launch();
+    // A new player sees one business, Juice Bar, with one buy button, and taps nothing here.
+    countInput();
+    play(R"(expect-text "Juice Bar" 1
+            expect-text "No Such Business" 0
+            expect-image buy.png 1
+            expect-image nothing.png 0
+            repeat 0 tap-text "Juice Bar")");
+    EXPECT_EQ(inputs, 0);
+    for (const auto& [step, complaint] :
+         {std::pair{"expect-text \"Juice Bar\" 0", "text \"Juice Bar\" is shown 1 times"},
+          {"expect-image buy.png 0", "picture \"buy.png\" is shown 1 times"},
+          {"expect-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
+          {"expect-image buy.png 0.5", "\"0.5\" is no whole number"},
+          {"tap-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
+          {"expect-text \"Juice Bar\" -1", "negative"},
+          {"tap-text \"Juice Bar\" 0", "matches are counted from 1"},
+          {"repeat 1.5 wait 1", "\"1.5\" is no whole number"},
+          // What a repeat would play is a bad step even when it is played no time at all.
+          {"repeat 0 tap-txt X", "unknown step \"tap-txt\""},
+          {"repeat 0 tap 10", "an argument is missing"},
+          {"repeat 0 repeat 2 expect-text X 1.9", "\"1.9\" is no whole number"},
+          {"repeat 0 await-text X 1 2", "too many arguments"}}) {
+        const std::string line = step;
+        EXPECT_THAT([&] { play(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << line;
+    }
+    EXPECT_EQ(inputs, 0);
 }
 
 TEST_F(LauncherSteps, TimeInTheBackgroundReachesTheWallClockAndNoFrame) {
