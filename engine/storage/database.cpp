@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <limits>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -24,19 +23,10 @@ constexpr int kMostLogPages = 1000;
 constexpr int kFewestLogPages = 16;
 /// Where the disk has less room than this, the index beside the log, which takes 32 KB for each file, is kept in
 /// memory instead.
-constexpr std::uintmax_t kLeastRoomForIndex = std::uintmax_t{1} << 20;
+constexpr std::uintmax_t kLeastRoomForIndex = Database::kLittleRoom;
 
 /// The saves that are open, which make room for each other when the disk has none.
 std::vector<Database*> openSaves;
-
-/// The bytes free on the disk of a file that may not exist yet; unknown, as many as can be.
-std::uintmax_t roomBeside(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code unknown;
-    const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
-    return unknown ? std::numeric_limits<std::uintmax_t>::max() : space.available;
-}
 
 bool isIndexUnmade(int extendedError) {
     return extendedError == SQLITE_IOERR_SHMOPEN || extendedError == SQLITE_IOERR_SHMSIZE ||
@@ -142,7 +132,7 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
     // or the index cannot be made, it is kept in memory instead, which shuts them out until closing; the game's lock on
     // its folder already keeps other copies of it from writing. Deciding by the room, rather than by whether the index
     // fits, has the stores on a nearly full disk do alike, whichever opens first.
-    const bool isShortOfRoom = kind == Kind::Save && roomBeside(path_) < kLeastRoomForIndex;
+    const bool isShortOfRoom = kind == Kind::Save && files::room(path_) < kLeastRoomForIndex;
     if (!isShortOfRoom && !connect()) return false;
     if (kind == Kind::Save && (isShortOfRoom || !canShareIndex())) {
         if (connection_) {
@@ -166,8 +156,9 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
 }
 
 bool Database::connect() {
-    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path_.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
+    // What ships with the game is never made here: an empty file under its name would pass for it at the next launch.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (kind_ == Kind::Save ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path_.c_str(), &connection_, flags, nullptr) != SQLITE_OK) {
         if (isForbidden(connection_)) lastFailure_ = Failure::Forbidden;
         abandon(sqlite3_errmsg(connection_));
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +59,9 @@ public:
         Save,
     };
 
+    /// The room on a disk below which a save spares it, as `Kind::Save` tells.
+    static constexpr std::uintmax_t kLittleRoom = std::uintmax_t{1} << 20;
+
     /// What keeps writes from reaching the file.
     enum class Failure {
         /// Found damaged, on opening or later. One found so on opening is left as it is.
@@ -83,7 +87,8 @@ public:
     /// Names what makes the contents of a save unusable, or gives nothing.
     using Check = std::function<std::optional<std::string>(Database&)>;
 
-    /// A file that is not there is created. A save that fails the check is abandoned before anything is written to it.
+    /// A save that is not there is created; shipped data that is not there is a failure. A save that fails the check is
+    /// abandoned before anything is written to it.
     bool open(const std::string& path, Kind kind, const Check& check = {});
     void close();
     /// Logs the reason as the first failure and closes, leaving the file and its log as they are.

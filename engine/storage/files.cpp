@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/storage/pending_file.h"
@@ -70,6 +71,14 @@ std::size_t size(const std::string& path) {
     std::error_code failure;
     const std::uintmax_t bytes = fs::file_size(resolve(path), failure);
     return failure ? 0 : bytes;
+}
+
+std::uintmax_t room(const std::string& path) {
+    fs::path folder = fs::path(resolve(path)).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code unknown;
+    const fs::space_info space = fs::space(folder, unknown);
+    return unknown ? std::numeric_limits<std::uintmax_t>::max() : space.available;
 }
 
 std::optional<std::string> read(const std::string& path) {

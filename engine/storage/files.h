@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ void allowWriting(const std::string& path);
 bool isRegularOrAbsent(const std::string& path);
 /// 0 for a file that does not exist.
 std::size_t size(const std::string& path);
+/// The bytes free on the disk of a file that may not exist yet; where that cannot be told, as many as can be.
+std::uintmax_t room(const std::string& path);
 
 std::optional<std::string> read(const std::string& path);
 /// The same, but a failure is logged as an asset error.

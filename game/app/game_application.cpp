@@ -75,6 +75,23 @@ void copyDatabase(const std::string& asset, const std::string& target) {
     files::write(files::writablePath() + target, *contents);
 }
 
+/// Where the game reads a database that ships with it: its copy in the writable folder, made anew unless it is the
+/// same already. Where the copy cannot be made, or would leave the save too little room, the shipped file is read
+/// where it lies, since an old or an empty copy would show the player another world without a word.
+std::string shippedDatabase(const std::string& asset) {
+    const std::string copy = files::writablePath() + kShippedFolder + asset;
+    const std::string shipped = folder::kDatabase + asset;
+    const auto contents = files::readAsset(shipped);
+    if (!contents) return copy;
+    Database::removeJournals(copy);
+    if (files::read(copy) == contents) return copy;
+    const bool hasRoom = files::room(copy) >= contents->size() + Database::kLittleRoom;
+    if (hasRoom && files::write(copy, *contents)) return copy;
+    log::error(log::quoted(copy) + (hasRoom ? " cannot be written" : " would take the room that the save needs") +
+               ", so the game reads " + shipped + " where it ships");
+    return files::resolve(shipped);
+}
+
 }  // namespace
 
 std::unique_ptr<Application> createApplication() {
@@ -165,13 +182,13 @@ void GameApplication::createEditableCopyOfDatabaseIfNeeded() {
 
 void GameApplication::createEditableCopyOfDatabaseBinaryIfNeeded() {
     files::createFolder(files::writablePath() + kShippedFolder);
-    copyDatabase(catalogueFile(), kShippedFolder + catalogueFile());
-    copyDatabase(kScoresFile, kShippedFolder + kScoresFile);
+    cataloguePath = shippedDatabase(catalogueFile());
+    jointPath = shippedDatabase(kScoresFile);
 }
 
 void GameApplication::initializeDatabase() {
-    catalogueDatabase.open(files::writablePath() + kShippedFolder + catalogueFile(), Database::Kind::Shipped);
-    jointDatabase.open(files::writablePath() + kShippedFolder + kScoresFile, Database::Kind::Shipped);
+    catalogueDatabase.open(cataloguePath, Database::Kind::Shipped);
+    jointDatabase.open(jointPath, Database::Kind::Shipped);
 
     // Opening a save that could not be copied would give it a header, and no later launch would copy it again.
     const std::string save = files::writablePath() + kScoresFile;

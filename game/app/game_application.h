@@ -89,6 +89,10 @@ private:
     void createEditableCopyOfDatabaseIfNeeded();
     void createEditableCopyOfDatabaseBinaryIfNeeded();
     void initializeDatabase();
+
+    /// Where the shipped databases are read this run.
+    std::string cataloguePath;
+    std::string jointPath;
 };
 
 /// The start hook: how the host gets its application.

@@ -89,13 +89,14 @@ TEST_F(StartUp, ReplacesAnEmptySaveAndIgnoresTheJournalBesideIt) {
     EXPECT_EQ(save("SELECT amount FROM resources WHERE resid=2"), "5");
 }
 
-TEST_F(StartUp, AMissingDatabaseAssetLeavesNoSaveThatWouldCountAsExisting) {
+TEST_F(StartUp, AMissingDatabaseAssetLeavesNoSaveOrCopyThatWouldCountAsExisting) {
     std::filesystem::remove(ownAsset("Database/scores.sqlite"));
     launch();
     earn();
     EXPECT_THAT(errors.take(), testing::AllOf(HasSubstr("asset error: Database/scores.sqlite"),
                                               HasSubstr("progress cannot be saved")));
     EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder + "/BinaryDatabase/scores.sqlite"));
 }
 
 TEST_F(StartUp, AnOrderlyExitFoldsTheLogIntoTheSave) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "data/custom_math.h"
@@ -23,6 +24,16 @@ constexpr std::size_t kPageBytes = 4096;
 /// Writes to the save in every mode that has rows in it, and to the settings.
 const std::string kEarningScript = "wait 1\npanel mine\npanel aquarium\nwait 2.5\n";
 const std::string kCannotSave = "error: progress cannot be saved[^\n]*";
+/// Without its capabilities, even the superuser is bound by a file's mode.
+const Words kUnprivileged = geteuid() == 0 ? Words{"setpriv", "--bounding-set=-all", "--inh-caps=-all"} : Words{};
+/// The tycoon with the first business that the rich player does not own yet, named as the shipped catalogue names it,
+/// and not as an old copy does.
+const std::string kShowsShippedCatalogue =
+    "wait 1\nexpect-text \"Flower Shop\"\nexpect-no-text \"Old Stall\"\n" + kEarningScript;
+/// Where the copy of a shipped database could not be made.
+std::string readInPlace(const std::string& asset) {
+    return "error: [^\n]*BinaryDatabase/" + asset + "[^\n]*reads Database/" + asset + " where it ships\n";
+}
 
 class DurabilitySave : public DurabilityTest {
 protected:
@@ -52,6 +63,16 @@ protected:
     }
 
     std::string money() const { return peek("scores.sqlite", "SELECT amount FROM resources WHERE resid=2"); }
+
+    /// The copies of the shipped databases that the game made, by name, with their contents.
+    std::map<std::string, std::string> shippedCopies() const {
+        std::map<std::string, std::string> copies;
+        std::error_code none;
+        for (const auto& entry : fs::directory_iterator(file("BinaryDatabase"), none)) {
+            copies[entry.path().filename().string()] = readFile(entry.path().string());
+        }
+        return copies;
+    }
 
     void expectSoundDatabases() const {
         for (const char* database : {"scores.sqlite", "settings.sqlite"}) {
@@ -338,13 +359,99 @@ TEST_F(DurabilitySave, ASaveKeepsItsCatalogueWhenTheSettingsAreLost) {
 }
 
 TEST_F(DurabilitySave, AReadOnlySaveIsReportedAndWorksAgainOnceItIsWritable) {
-    // Without its capabilities, even the superuser is bound by a file's mode.
-    const Words unprivileged = geteuid() == 0 ? Words{"setpriv", "--bounding-set=-all", "--inh-caps=-all"} : Words{};
     prepareRichPlayer();
     fs::permissions(file(), fs::perms::owner_read);
-    expectRefusedAndKept("read-only", unprivileged);
+    expectRefusedAndKept("read-only", kUnprivileged);
     fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
-    expectSavingWorks(unprivileged);
+    expectSavingWorks(kUnprivileged);
+}
+
+TEST_F(DurabilitySave, OnANearlyFullDiskTheShippedCatalogueIsPlayedWhereItsCopyWouldNotFit) {
+    constexpr std::size_t kKilobyte = 1024;
+    SmallDisk disk(8 * 1024 * kKilobyte);
+    if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    options.dataFolder = disk.path("data");
+    struct Case {
+        const char* copies;
+        const char* domainId;
+        std::size_t room;
+        std::string errors;
+    };
+    const std::string both = readInPlace("scores-A.sqlite") + readInPlace("scores.sqlite");
+    for (const auto& [copies, domainId, room, errors] :
+         {Case{"none yet", "1", 16 * kKilobyte, both},
+          {"the other domain's alone", "2", 16 * kKilobyte, readInPlace("scores-B.sqlite")},
+          // Both copies would fit, but leave the save too little.
+          {"none yet", "1", 400 * kKilobyte, both}}) {
+        SCOPED_TRACE(std::string(copies) + " with " + std::to_string(room / kKilobyte) + " KB");
+        disk.empty();
+        fs::remove_all(options.dataFolder);
+        fs::create_directory(options.dataFolder);
+        prepareRichPlayer();
+        storeSetting("userDomainIdKey", "1");
+        EXPECT_EQ(playToTheEnd(), "");
+        if (std::string(copies) == "none yet") fs::remove_all(file("BinaryDatabase"));
+        storeSetting("userDomainIdKey", domainId);
+        const std::string before = money();
+        const auto copiesBefore = shippedCopies();
+
+        disk.leaveRoom(room);
+        ChildProcess game(command());
+        game.send(kShowsShippedCatalogue);
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.errors, MatchesRegex(errors));
+        EXPECT_NE(money(), before);
+        expectSoundDatabases();
+        EXPECT_TRUE(shippedCopies() == copiesBefore) << "neither an empty copy nor one that takes the save's room";
+
+        // With room again, the copies are made.
+        disk.empty();
+        EXPECT_EQ(playToTheEnd(), "");
+        const std::string catalogue = std::string("scores-") + (std::string(domainId) == "1" ? "A" : "B") + ".sqlite";
+        for (const std::string& name : {catalogue, std::string("scores.sqlite")}) {
+            EXPECT_TRUE(shippedCopies()[name] == readFile(options.assetsFolder + "/Database/" + name)) << name;
+        }
+    }
+}
+
+TEST_F(DurabilitySave, ACatalogueFolderThatMayNotBeWrittenIsReadWhereItShips) {
+    const std::string copies = file("BinaryDatabase");
+    const std::string oldCatalogue = copies + "/scores-A.sqlite";
+    struct Case {
+        const char* folder;
+        fs::perms mode;
+        bool isSaveReadOnly;
+        std::string errors;
+    };
+    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec;
+    for (const auto& [folder, mode, isSaveReadOnly, errors] :
+         {Case{"read-only", readable, false, readInPlace("scores-A.sqlite")},
+          {"shut", fs::perms::none, false, readInPlace("scores-A.sqlite") + readInPlace("scores.sqlite")},
+          {"read-only, and so is the save", readable, true,
+           readInPlace("scores-A.sqlite") + kCannotSave + "scores.sqlite: [^\n]*read-only\n"}}) {
+        SCOPED_TRACE(folder);
+        fs::remove_all(options.dataFolder);
+        fs::create_directory(options.dataFolder);
+        prepareRichPlayer();
+        EXPECT_EQ(playToTheEnd(), "");
+        // As an earlier version of the game left it.
+        sql(oldCatalogue, "UPDATE productionunit_info SET unit_name='Old Stall', buy_price='7' WHERE product_id=3");
+        const auto copiesBefore = shippedCopies();
+        const std::string before = money();
+        if (isSaveReadOnly) fs::permissions(file(), fs::perms::owner_read);
+        fs::permissions(copies, mode);
+
+        ChildProcess game(command(kUnprivileged));
+        game.send(kShowsShippedCatalogue);
+        const auto outcome = game.finish();
+        fs::permissions(copies, fs::perms::owner_all);
+        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.errors, MatchesRegex(errors));
+        EXPECT_EQ(money() == before, isSaveReadOnly);
+        EXPECT_TRUE(shippedCopies() == copiesBefore);
+    }
 }
 
 TEST_F(DurabilitySave, AFullDiskIsReportedAndCostsNoEarlierProgress) {
