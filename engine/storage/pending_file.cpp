@@ -1,6 +1,7 @@
 #include "engine/storage/pending_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/storage/files.h"
@@ -8,10 +9,15 @@
 namespace engine {
 namespace {
 
-/// Whatever is under the name goes first and is never written through: a link planted there would carry the contents
-/// out of the folder, and the rename would then put the link itself in the file's place.
+/// What an earlier write left under the name goes first and is never written through: a link planted there would carry
+/// the contents out of the folder, and the rename would then put the link itself in the file's place. Anything but a
+/// file or a link, such as a pipe or a device, is no leftover of ours and stays.
 std::FILE* createAnew(const std::string& path) {
-    unlink(path.c_str());
+    struct stat found {};
+    if (lstat(path.c_str(), &found) == 0) {
+        if (!S_ISREG(found.st_mode) && !S_ISLNK(found.st_mode)) return nullptr;
+        unlink(path.c_str());
+    }
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) return nullptr;
     std::FILE* file = fdopen(descriptor, "wb");

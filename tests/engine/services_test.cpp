@@ -527,6 +527,15 @@ TEST_F(EngineStorage, AWriteReplacesNothingButAPlainFile) {
 
     EXPECT_TRUE(files::write(target.path("file"), "written"));
     EXPECT_EQ(readFile(target.path("file")), "written");
+
+    // Under the name that a file is written under first, what a killed write left is replaced, and nothing else.
+    writeFile(target.path("stale.part"), "cut short");
+    EXPECT_TRUE(files::write(target.path("stale"), "whole"));
+    EXPECT_EQ(readFile(target.path("stale")), "whole");
+    ASSERT_EQ(mkfifo(target.path("new.part").c_str(), 0644), 0);
+    EXPECT_FALSE(files::write(target.path("new"), "written"));
+    EXPECT_EQ(fs::symlink_status(target.path("new.part")).type(), fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(target.path("new")));
 }
 
 TEST_F(EngineStorage, PropertyListsAreReadAsNestedDictionaries) {
