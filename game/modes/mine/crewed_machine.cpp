@@ -2,6 +2,7 @@
 
 #include "bridges/feedback_helper.h"
 #include "data/resources.h"
+#include "data/save_check.h"
 #include "modes/mine/manager.h"
 #include "modes/mine/mine_style.h"
 #include "modes/mine/miner_panel.h"
@@ -46,6 +47,7 @@ WorkParameters CrewedMachine::workParameters() const {
 }
 
 void CrewedMachine::btnLevelCallBack(Node* /*sender*/) {
+    if (level() >= kHighestBoughtLevel) return;
     FeedbackHelper::giveHapticFeedback(FeedbackHelper::kLight);
     if (!MinerPanel::doIHaveEnoughCoin(upgradePrice_)) return MinerPanel::sharedManager()->showAlert("Not Enough Cash");
 

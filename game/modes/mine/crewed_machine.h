@@ -18,7 +18,7 @@ public:
     const std::string& capacity() const { return capacity_; }
     const std::vector<Worker*>& workers() const { return workers_; }
 
-    /// Buys the next level, or says that the coins do not suffice.
+    /// Buys the next level, or says that the coins do not suffice. At the highest level it does nothing.
     void btnLevelCallBack(Node* sender) override;
 
     /// Hires a manager, or brings back the one whom the save knows.
