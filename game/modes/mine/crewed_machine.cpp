@@ -58,6 +58,13 @@ void CrewedMachine::btnLevelCallBack(Node* /*sender*/) {
     didLevelUp();
 }
 
+void CrewedMachine::finishTutorial() {
+    if (record_.finishTutorial()) return;
+    // With the ore that the machine counts when it is written, which is what every write of its ore saves.
+    const Ref<CrewedMachine> self(this);
+    application().playerDatabase.writeLater(record_.name(), [self] { self->record_.saveAll(self->savedAmount()); });
+}
+
 void CrewedMachine::addWorker() {
     Worker* worker = workers_.emplace_back(createWorker());
     worker->parameters() = workParameters();

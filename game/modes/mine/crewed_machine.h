@@ -21,6 +21,10 @@ public:
     /// Buys the next level, or says that the coins do not suffice. At the highest level it does nothing.
     void btnLevelCallBack(Node* sender) override;
 
+    /// Ends the machine's stage of the tutorial. A stage that the save refused is kept, and written again with the
+    /// whole row before the save's next write and when the game leaves the screen or quits (`Database::writeLater`).
+    void finishTutorial();
+
     /// Hires a manager, or brings back the one whom the save knows.
     void addManager() override;
     void activeManager() override;
