@@ -14,6 +14,9 @@ void stretchTo(Node& node, Size size);
 /// Scales the node to `width`, and by the device scale in height.
 void stretchAcross(Node& node, float width);
 
+/// What a card shows in place of the price of the next level once it has reached the highest (`kHighestBoughtLevel`).
+inline constexpr const char* kTopLevelText = "Max";
+
 /// A picture across the whole window, placed against the top of the safe area.
 Ref<Sprite> createTopBar(const std::string& image);
 

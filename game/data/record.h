@@ -76,6 +76,8 @@ public:
 
     /// Whether the record has a row in the save, which an insert that failed leaves it without.
     bool hasRow() { return this->key() != 0; }
+    /// The table and the key: a name for a write of the row that is kept for later (`Database::writeLater`).
+    std::string rowName() { return this->table() + ' ' + std::to_string(this->key()); }
 
     /// Whether the record's row took the change. A record that has no row, such as one whose insert failed, has
     /// nowhere to put it.

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include "modes/mine/miner_panel.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/game_test.h"
 
@@ -58,6 +59,43 @@ TEST_P(DurabilityRefusedUntilLeaving, AVideoRewardThatOneWriteRefusedIsSaved) {
     play("wait 30\nexpect-text $1.2K");
     leave();
     EXPECT_EQ(money(), "1200");
+    expectReports("scores.sqlite");
+}
+
+TEST_P(DurabilityRefusedUntilLeaving, TheMineTutorialsStagesThatTheSaveRefusedAreSaved) {
+    // The shaft, the lift and the storage each have their stage of the tutorial still to do.
+    save(R"(UPDATE resources SET amount='1000' WHERE resid=1;
+            INSERT INTO my_mine (level, managerid, storage) VALUES (1, -1, '0');
+            INSERT INTO my_elevator (level, managerid, storage) VALUES (1, -1, '0');
+            INSERT INTO my_storage (level, managerid) VALUES (1, -1))");
+    const auto stages = [this] {
+        return save(
+            "SELECT managerid FROM my_mine UNION ALL SELECT managerid FROM my_elevator UNION ALL "
+            "SELECT managerid FROM my_storage");
+    };
+    FaultyDisk disk(file("scores.sqlite"));
+    launch();
+    play("panel mine\nwait 0.05");
+    disk.failFrom(1, SQLITE_IOERR_WRITE);
+    // What the workers' first deliveries to each of them call.
+    MinerPanel& mine = *MinerPanel::sharedManager();
+    mine.finishShaftStage();
+    mine.finishLiftStage();
+    mine.finishStorageStage();
+    ASSERT_TRUE(disk.hasFailed());
+    disk.mend();
+    EXPECT_EQ(stages(), "-1\n-1\n-1");
+    // No other write of those rows comes before the game leaves, and a kill on the way leaves none or all of them.
+    disk.copyBeforeEachWrite();
+    leave();
+    EXPECT_EQ(stages(), "0\n0\n0");
+    for (const std::string& copy : disk.copies()) {
+        EXPECT_THAT(sql(copy,
+                        "SELECT group_concat(managerid) FROM (SELECT managerid FROM my_mine UNION ALL SELECT "
+                        "managerid FROM my_elevator UNION ALL SELECT managerid FROM my_storage)"),
+                    testing::AnyOf("-1,-1,-1", "0,0,0"));
+    }
+    EXPECT_FALSE(disk.copies().empty());
     expectReports("scores.sqlite");
 }
 

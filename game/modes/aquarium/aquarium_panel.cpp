@@ -133,7 +133,9 @@ void AquariumPanel::allFishLevelUp() {
     for (const PlantAbleObject* fish : fishList_) levels.push_back(fish->record().level);
     const auto raiseAll = [this] {
         bool isSaved = true;
-        for (PlantAbleObject* fish : fishList_) isSaved = fish->updateLevel() && isSaved;
+        for (PlantAbleObject* fish : fishList_) {
+            if (!fish->isAtTop()) isSaved = fish->updateLevel() && isSaved;
+        }
         return isSaved;
     };
     if (Resources::sharedManager()->purchase(raiseAll)) return;
@@ -218,7 +220,10 @@ void AquariumPanel::slideShop(bool isOpen) {
 
 void AquariumPanel::checkMarkerIcon() {
     if (fishList_.size() < 2) return;
-    shopDot_->setVisible(std::ranges::any_of(fishList_, doIHaveEnoughCoin, &PlantAbleObject::getUpdatePrice) ||
+    const auto isUpgradable = [](const PlantAbleObject* fish) {
+        return !fish->isAtTop() && doIHaveEnoughCoin(fish->getUpdatePrice());
+    };
+    shopDot_->setVisible(std::ranges::any_of(fishList_, isUpgradable) ||
                          std::ranges::any_of(unownedFish(), doIHaveEnoughCoin, &DBFishInfo::buy_price));
 }
 

@@ -1,5 +1,6 @@
 #include "modes/aquarium/bottom_panel.h"
 
+#include "app/layout.h"
 #include "data/resources.h"
 #include "modes/aquarium/aquarium_look.h"
 #include "modes/aquarium/aquarium_panel.h"
@@ -94,7 +95,8 @@ ScrollableButton* BottomPanel::loadOwnedRow(Node& cell, std::size_t index) {
     card->addNote(FishCard::Line::Upper, "Upgrade Level " + std::to_string(fish.record().level), 22);
     card->addIncome(FishCard::Line::Lower, fish.getIncomeRate());
 
-    ScrollableButton* button = card->addButton("btn-upgrade.png", "Upgrade", fish.getUpdatePrice());
+    ScrollableButton* button = fish.isAtTop() ? card->addButton("btn-upgrade.png", kTopLevelText)
+                                              : card->addButton("btn-upgrade.png", "Upgrade", fish.getUpdatePrice());
     button->setTag(static_cast<int>(index));
     button->setCallback([this](Node* sender) { btnUpgradeCallBack(sender); });
     return button;
@@ -126,6 +128,7 @@ bool BottomPanel::isBuyable(std::size_t shopIndex) const {
 
 void BottomPanel::btnUpgradeCallBack(Node* sender) {
     PlantAbleObject& fish = *ownedFish_[static_cast<std::size_t>(sender->tag())];
+    if (fish.isAtTop()) return;
     const int level = fish.record().level;
     if (!pay(fish.getUpdatePrice(), [&fish] { return fish.updateLevel(); })) return fish.restoreLevel(level);
     aquarium().guideAfterPurchase();

@@ -4,6 +4,7 @@
 
 #include "app/engine.h"
 #include "data/db_plant_able_object.h"
+#include "data/save_check.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ public:
     void setSlot(int tank, int slot);
     /// Gives a new fish its row; false when the save did not take it.
     bool insertIntoDatabase() { return record_.insertIntoDatabase(); }
+    /// At the highest level, where the shop sells it no more.
+    bool isAtTop() const { return record_.level >= kHighestBoughtLevel; }
     /// Raises the level by one, and saves it; false when the save did not take it.
     bool updateLevel();
     /// Goes back to a level that the save still holds.

@@ -2,6 +2,7 @@
 
 #include "bridges/feedback_helper.h"
 #include "data/resources.h"
+#include "data/save_check.h"
 #include "modes/mine/manager.h"
 #include "modes/mine/mine_style.h"
 #include "modes/mine/miner_panel.h"
@@ -46,6 +47,7 @@ WorkParameters CrewedMachine::workParameters() const {
 }
 
 void CrewedMachine::btnLevelCallBack(Node* /*sender*/) {
+    if (level() >= kHighestBoughtLevel) return;
     FeedbackHelper::giveHapticFeedback(FeedbackHelper::kLight);
     if (!MinerPanel::doIHaveEnoughCoin(upgradePrice_)) return MinerPanel::sharedManager()->showAlert("Not Enough Cash");
 
@@ -54,6 +56,13 @@ void CrewedMachine::btnLevelCallBack(Node* /*sender*/) {
     mine_style::playSound("level-up.mp3");
     growToLevel();
     didLevelUp();
+}
+
+void CrewedMachine::finishTutorial() {
+    if (record_.finishTutorial()) return;
+    // With the ore that the machine counts when it is written, which is what every write of its ore saves.
+    const Ref<CrewedMachine> self(this);
+    application().playerDatabase.writeLater(record_.name(), [self] { self->record_.saveAll(self->savedAmount()); });
 }
 
 void CrewedMachine::addWorker() {

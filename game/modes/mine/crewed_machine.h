@@ -18,8 +18,12 @@ public:
     const std::string& capacity() const { return capacity_; }
     const std::vector<Worker*>& workers() const { return workers_; }
 
-    /// Buys the next level, or says that the coins do not suffice.
+    /// Buys the next level, or says that the coins do not suffice. At the highest level it does nothing.
     void btnLevelCallBack(Node* sender) override;
+
+    /// Ends the machine's stage of the tutorial. A stage that the save refused is kept, and written again with the
+    /// whole row before the save's next write and when the game leaves the screen or quits (`Database::writeLater`).
+    void finishTutorial();
 
     /// Hires a manager, or brings back the one whom the save knows.
     void addManager() override;

@@ -6,6 +6,7 @@
 #include "app/layout.h"
 #include "app/store_panel.h"
 #include "data/custom_math.h"
+#include "data/save_check.h"
 #include "modes/mine/manager.h"
 #include "modes/mine/mine_style.h"
 
@@ -124,7 +125,8 @@ void Machine::showHireButton(bool shown) {
 
 void Machine::showLevel(int level, const std::string& upgradePrice) {
     levelLabel_->setText("Level\n" + std::to_string(level));
-    upgradeLabel_->setText("Upgrade x1\n" + CustomMath::abbreviationForValue(upgradePrice));
+    const bool isAtTop = level >= kHighestBoughtLevel;
+    upgradeLabel_->setText(isAtTop ? kTopLevelText : "Upgrade x1\n" + CustomMath::abbreviationForValue(upgradePrice));
 }
 
 void Machine::highLightButton() {

@@ -62,6 +62,7 @@ public:
     const Sprite& body() const { return *body_; }
 
 protected:
+    /// At the highest level the button shows that it sells no more.
     void showLevel(int level, const std::string& upgradePrice);
     void placeManager(float x);
     /// The amount and what workers carry from here: what a quit or a crash must find in the save.

@@ -50,6 +50,19 @@ bool MachineRecord::saveOre(const std::string& amount) {
     return std::visit(write, row_);
 }
 
+bool MachineRecord::saveAll(const std::string& ore) {
+    return std::visit(
+        [&](auto& row) {
+            if constexpr (requires { row.storage; }) row.storage = ore;
+            return row.updateDatabase();
+        },
+        row_);
+}
+
+std::string MachineRecord::name() {
+    return std::visit([](auto& row) { return row.rowName(); }, row_);
+}
+
 int MachineRecord::managerId() const {
     return std::visit([](const auto& row) { return row.managerid; }, row_);
 }

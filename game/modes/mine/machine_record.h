@@ -34,14 +34,17 @@ public:
     bool raiseLevel();
 
     bool isInTutorial() const { return managerId() < kNoManager; }
-    /// A stage that the save refused goes with the row's next write, which holds every column; a quit or a crash
-    /// before it only has the player do the stage again.
-    void finishTutorial() { setManagerId(kNoManager); }
+    /// Gives whether the row took it.
+    bool finishTutorial() { return setManagerId(kNoManager); }
     bool hasManager() const { return managerId() > kNoManager; }
     bool hireManager() { return setManagerId(kHiredManager); }
 
     /// Gives whether the row took it. The storage's table has no place for ore, so its row is left alone.
     bool saveOre(const std::string& amount);
+    /// Writes every column, with `ore` where the table keeps ore, and gives whether the row took it.
+    bool saveAll(const std::string& ore);
+    /// Names the row, for a write of it that is kept for later.
+    std::string name();
 
 private:
     // The column `managerid` also tells how far the tutorial has come.

@@ -23,7 +23,7 @@ bool isSeasoned(const Mine& shaft) {
 template <class Kind>
 bool finishStageOf(const std::vector<Kind*>& machines) {
     if (machines.empty() || !machines.front()->record().isInTutorial()) return false;
-    for (Kind* machine : machines) machine->record().finishTutorial();
+    for (Kind* machine : machines) machine->finishTutorial();
     return true;
 }
 

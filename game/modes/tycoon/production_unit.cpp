@@ -137,7 +137,7 @@ void ProductionUnit::update(float seconds) {
 }
 
 void ProductionUnit::showAffordability() {
-    const bool canAffordLevel = canAfford(nextPrice_);
+    const bool canAffordLevel = !isAtTop() && canAfford(nextPrice_);
     if (!isBought()) {
         buyButton_->setButtonColor(canAffordLevel ? kWhite : kIdleTint);
         return overlayLock_->setTexture(tycoon::image(canAffordLevel ? "unlock.png" : "lock.png"));
@@ -186,6 +186,7 @@ void ProductionUnit::productionWork() {
 }
 
 void ProductionUnit::buyWork() {
+    if (isAtTop()) return;
     if (!canAfford(nextPrice_)) {
         playSound("not-enough-coin.mp3");
         return panel().showAlert("Not Enough Coin");
@@ -272,7 +273,13 @@ void ProductionUnit::levelUpgradeAndProgress() {
     levelBar_->setPercentage(tycoon::levelBarPercentage(record_.level, currentAchivement(), next));
     incomeLabel_->setText(tycoon::moneyText(getIncome()));
     timeLabel_->setText(StorePanel::getClockTimeString(static_cast<int>(getTimeNeededToIncome())));
-    priceLabel_->setText(tycoon::moneyText(nextPrice_));
+    isAtTop() ? showTop() : priceLabel_->setText(tycoon::moneyText(nextPrice_));
+}
+
+void ProductionUnit::showTop() {
+    expandLabel_->setVisible(false);
+    priceLabel_->setText(kTopLevelText);
+    priceLabel_->setPosition({});
 }
 
 void ProductionUnit::setTouchEnable() {

@@ -7,6 +7,7 @@
 #include "app/scrollable_button.h"
 #include "data/db_my_production_unit.h"
 #include "data/db_production_unit_info.h"
+#include "data/save_check.h"
 #include "engine/scene/progress.h"
 #include "modes/tycoon/conveyor.h"
 #include "modes/tycoon/tycoon_rules.h"
@@ -26,6 +27,8 @@ public:
     const DBProductionUnitInfo& info() const { return *info_; }
     int unitId() const { return record_.my_productid; }
     bool isBought() const { return record_.level > 0; }
+    /// At the highest level, where the card sells no more.
+    bool isAtTop() const { return record_.level >= kHighestBoughtLevel; }
     bool hasManager() const { return record_.hasmanager != 0; }
     static ProductionUnit* findById(const List& units, int unitId);
 
@@ -43,7 +46,7 @@ public:
     /// first cycle already runs at the business's speed.
     void startManagedCycle();
 
-    /// Buys the next level, or says why not.
+    /// Buys the next level, or says why not. At the top it does nothing.
     void buyWork();
     /// Hires the manager, or says why not.
     bool addManager();
@@ -89,6 +92,8 @@ private:
     void changeSpriteForLevel();
     void updateNextPrice();
 
+    /// The button at the highest level: "Max" alone, in its middle.
+    void showTop();
     void showAffordability();
     void startCycle() { remainingSeconds_ = getTimeNeededToIncome(); }
     void payCycle();
@@ -108,6 +113,7 @@ private:
     Node* card_ = nullptr;
     std::optional<Conveyor> conveyor_;
     ScrollableButton* upgradeButton_ = nullptr;
+    Label* expandLabel_ = nullptr;
     Label* priceLabel_ = nullptr;
     Label* tapToStartLabel_ = nullptr;
 

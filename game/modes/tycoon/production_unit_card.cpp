@@ -58,7 +58,7 @@ void ProductionUnit::loadUpgradeButton() {
     log::line("check pp " + std::to_string(list().position().x) + ' ' + std::to_string(list().position().y));
 
     priceLabel_ = addBelow({}, *upgradeButton_, emboldened(plainLabel(tycoon::priceText(nextPrice_), 24, kBrownInk)));
-    addAbove({0, 5}, *upgradeButton_, boldFaceLabel("Expand x1", 20, kBrownInk));
+    expandLabel_ = addAbove({0, 5}, *upgradeButton_, boldFaceLabel("Expand x1", 20, kBrownInk));
 }
 
 void ProductionUnit::loadWhenNorBought() {
