@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/base/numbers.h"
@@ -16,6 +17,18 @@ constexpr const char* kStore = "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(
 Database store;
 std::unordered_map<std::string, std::string> values;
 
+/// What keeps the file from holding the settings: without their table, it would be made anew over them. One with no
+/// table at all in no more than its first page holds nothing yet: it is new, or its making was cut short after the
+/// switch to the log, which writes that page alone.
+std::optional<std::string> findDamage(Database& file) {
+    Statement empty =
+        file.prepare("SELECT page_count <= 1 FROM pragma_page_count() WHERE NOT EXISTS (SELECT 1 FROM sqlite_master)");
+    if (empty.nextRow() && empty.integer(0) == 1) return std::nullopt;
+    // A query that the file cannot answer does not run.
+    if (file.prepare("SELECT key, value FROM settings LIMIT 0").run()) return std::nullopt;
+    return "it lacks the table of the settings";
+}
+
 bool write(const std::string& key) {
     return store.prepare(kStore, key, values[key]).run();
 }
@@ -26,7 +39,7 @@ void open() {
     values.clear();
     const std::string path = files::writablePath() + kFile;
     if (files::size(path) == 0) Database::removeJournals(path);
-    store.open(path, Database::Kind::Save);
+    store.open(path, Database::Kind::Save, findDamage);
     store.prepare("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)").run();
     for (Statement row = store.prepare("SELECT key, value FROM settings"); row.nextRow();) {
         values[row.text(0)] = row.text(1);

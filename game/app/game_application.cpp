@@ -195,7 +195,7 @@ void GameApplication::initializeDatabase() {
     if (files::size(save) == 0) {
         log::error("progress cannot be saved: " + save + " could not be created");
         SaveNotice::sharedManager()->watch(settings::database());
-        return SaveNotice::sharedManager()->tellUncreated(save);
+        return SaveNotice::sharedManager()->tellUncreated(playerDatabase, save);
     }
     playerDatabase.open(save, Database::Kind::Save, findDamageInSave);
     SaveNotice::sharedManager()->watch(playerDatabase);

@@ -1,5 +1,6 @@
 #include "app/save_notice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,27 +44,46 @@ std::string placeOf(const std::string& path) {
     return file.filename().string() + " in " + shownFolder(file.parent_path().string());
 }
 
+/// How the alert names a file that holds progress.
+struct Naming {
+    /// "save".
+    std::string noun;
+    /// "is".
+    std::string verb;
+    /// "it", as the subject and as the object.
+    std::string pronoun;
+    std::string object;
+};
+
+Naming namingOf(const std::string& path) {
+    if (std::filesystem::path(path).filename() == engine::settings::kFile) return {"settings", "are", "they", "them"};
+    return {"save", "is", "it", "it"};
+}
+
 // What the player is told, and advised, for each reason why progress is not being saved.
 
 std::string messageFor(Database::Failure failure, const std::string& path) {
     const std::string where = placeOf(path);
+    const auto& [noun, verb, pronoun, object] = namingOf(path);
+    const std::string subject = "The " + noun;
     switch (failure) {
         case Database::Failure::Damaged:
             // Moving the settings away starts only the tutorial, the levels that they keep and the counters anew.
-            if (std::filesystem::path(path).filename() == engine::settings::kFile) {
+            if (noun == "settings") {
                 return "The settings are damaged, and are kept as they are: " + where +
                        ". Put back a copy of them, or move them away to start them anew.";
             }
             return "The save is damaged, and is kept as it is: " + where +
                    ". Put back a copy of it, or move it away to start again.";
         case Database::Failure::Unopened:
-            return "The save could not be opened, and is kept as it is: " + where +
+            return subject + " could not be opened, and " + verb + " kept as " + pronoun + " " + verb + ": " + where +
                    ". Check that the disk works and has room, then start the game again.";
         case Database::Failure::ReadOnly:
-            return "The save is read-only: " + where + ". Allow writing to it, then start the game again.";
+            return subject + " " + verb + " read-only: " + where + ". Allow writing to " + object +
+                   ", then start the game again.";
         case Database::Failure::Forbidden:
-            return "The game is not allowed to read the save: " + where +
-                   ". Allow reading and writing it, then start the game again.";
+            return "The game is not allowed to read the " + noun + ": " + where + ". Allow reading and writing " +
+                   object + ", then start the game again.";
         case Database::Failure::Full:
             return "The disk is full. Free some space on it, and the game saves again.";
         case Database::Failure::Refused:
@@ -72,42 +92,61 @@ std::string messageFor(Database::Failure failure, const std::string& path) {
     return "The disk refuses to write. Check that it works and has room, and the game saves again.";
 }
 
+/// Whether the cause stays for the rest of the run: the file has to be put right outside the game, which is then
+/// started again. Only the disk's own troubles end while the game plays.
+bool lastsTheRun(Database::Failure failure) {
+    return failure != Database::Failure::Full && failure != Database::Failure::Refused;
+}
+
 }  // namespace
 
 void SaveNotice::watch(Database& store) {
     store.observeFailures([this, &store](std::optional<Database::Failure> failure) {
-        const bool wasFailing = !failing_.empty();
-        std::erase_if(failing_, [&](const auto& failed) { return failed.first == &store; });
-        if (failure) failing_.emplace_back(&store, messageFor(*failure, store.path()));
-        if (failing_.empty()) return message_.clear();
-        // The latest cause that is still going, which a refused purchase repeats.
-        message_ = failing_.back().second;
-        // The disk takes writes again: the others try what they keep for later, so that the spell ends with its
-        // trouble.
-        if (!failure) return engine_thread::post([this] { writeWhatOthersKept(); });
-        if (!wasFailing) tell(message_);
+        const bool wasInSpell = isInSpell();
+        std::erase_if(failing_, [&](const Failing& failed) { return failed.store == &store; });
+        if (!failure) {
+            // The disk takes writes again: the others try what they keep for later, so that the spell ends with its
+            // trouble.
+            if (isInSpell()) engine_thread::post([this] { writeWhatOthersKept(); });
+            return;
+        }
+        const bool isLasting = lastsTheRun(*failure);
+        failing_.push_back({&store, isLasting, messageFor(*failure, store.path())});
+        if (isLasting || !wasInSpell) tell(failing_.back().message);
     });
+}
+
+bool SaveNotice::isInSpell() const {
+    return std::ranges::any_of(failing_, [](const Failing& failed) { return !failed.isLasting; });
 }
 
 void SaveNotice::writeWhatOthersKept() {
     std::vector<Database*> stores;
-    for (const auto& [store, message] : failing_) stores.push_back(store);
+    for (const Failing& failed : failing_) {
+        if (!failed.isLasting) stores.push_back(failed.store);
+    }
     for (Database* store : stores) store->writePending();
 }
 
-void SaveNotice::tellUncreated(const std::string& path) {
+void SaveNotice::tellUncreated(Database& save, const std::string& path) {
     // Whatever else stood at its name was refused before the launch.
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    tell("No save could be made in " + shownFolder(folder) + ". Free some space there, then start the game again.");
+    failing_.push_back(
+        {&save, true,
+         "No save could be made in " + shownFolder(folder) + ". Free some space there, then start the game again."});
+    tell(failing_.back().message);
 }
 
-void SaveNotice::tellAgain() {
-    if (!message_.empty()) tell(message_);
+void SaveNotice::tellAgain(const Database& store) {
+    const auto failed = std::ranges::find(failing_, &store, &Failing::store);
+    if (failed != failing_.end()) tell(failed->message);
 }
 
 void SaveNotice::tell(const std::string& message) {
-    message_ = message;
-    if (!std::exchange(due_, message)) engine_thread::post([this] { show(); });
+    // Of the files told in one frame, the first watched, the save, is the one to put right first.
+    if (due_) return;
+    due_ = message;
+    engine_thread::post([this] { show(); });
 }
 
 void SaveNotice::show() {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/alert_view.h"
@@ -11,11 +10,13 @@
 
 namespace game {
 
-/// Tells the player in an alert that progress is not being saved, and what to do: once for each spell in which any of
-/// the files that hold it fails, which lasts until every one of them takes writes again, and again for each purchase
-/// that the save refuses while no such alert is on screen. The alert appears at the start of the next frame, never in
-/// the middle of what is being saved. When one of them takes writes again, the others write what they keep for later
-/// (`Database::writeLater`) at the start of the next frame.
+/// Tells the player in an alert that progress is not being saved, and what to do. A trouble of the disk, which ends by
+/// itself once the disk takes writes again, is told once for each spell in which any of the files that hold progress
+/// has it, which lasts until every one of them takes writes again. A file that stays refused for the rest of the run,
+/// such as a damaged one, is told once on its own, and keeps no spell going for the others. Each purchase that the save
+/// refuses repeats the save's own cause while no such alert is on screen. The alert appears at the start of the next
+/// frame, never in the middle of what is being saved. When one of them takes writes again, the others in the spell
+/// write what they keep for later (`Database::writeLater`) at the start of the next frame.
 class SaveNotice : public Service<SaveNotice> {
 public:
     static constexpr const char* kTitle = "Progress cannot be saved";
@@ -23,19 +24,26 @@ public:
     /// A file that holds progress, from its opening on; one that could not be opened is told at once.
     void watch(Database& store);
     /// The save could not even be made at `path`.
-    void tellUncreated(const std::string& path);
-    /// An action of the player that the save refused.
-    void tellAgain();
+    void tellUncreated(Database& save, const std::string& path);
+    /// An action of the player that the store refused.
+    void tellAgain(const Database& store);
 
 private:
+    struct Failing {
+        Database* store;
+        /// Whether it lasts until the file is put right, outside the game.
+        bool isLasting;
+        /// What it says.
+        std::string message;
+    };
+
+    bool isInSpell() const;
     void tell(const std::string& message);
     void writeWhatOthersKept();
     void show();
 
-    /// What the spell of failure going on says; empty while saving works.
-    std::string message_;
-    /// The files that are failing, in the order in which they began to, each with what its failure says.
-    std::vector<std::pair<Database*, std::string>> failing_;
+    /// The files that are failing, in the order in which they began to.
+    std::vector<Failing> failing_;
     std::optional<std::string> due_;
     Ref<AlertView> alert_;
 };

@@ -79,7 +79,7 @@ bool Resources::commitAll(const std::function<bool()>& writes, bool isTapped) {
     Transaction purchase(application().playerDatabase);
     if (writes() && purchase.commit()) return true;
     // The player hears why; a row that was not there to change is no news of the save.
-    if (isTapped && purchase.hasFailed()) SaveNotice::sharedManager()->tellAgain();
+    if (isTapped && purchase.hasFailed()) SaveNotice::sharedManager()->tellAgain(application().playerDatabase);
     records_ = before;
     return false;
 }

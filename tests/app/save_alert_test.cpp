@@ -160,22 +160,33 @@ INSTANTIATE_TEST_SUITE_P(SaveNotice, SaveAlertHome,
 TEST(SaveAdvice, TheAlertSaysWhatIsWrongAndWhatToDo) {
     struct Case {
         const char* cause;
-        std::function<void(const std::string& save)> prepare;
+        const char* file;
+        std::function<void(const std::string& file)> prepare;
         const char* advice;
     };
-    const auto damage = [](const std::string& save) { writeFile(save, readFile(save).substr(0, 100)); };
-    const auto forbid = [](const std::string& save) { fs::permissions(save, fs::perms::none); };
-    for (const auto& [cause, prepare, advice] : {
-             Case{"damaged", damage, "The save is damaged, and is kept as it is: scores.sqlite in *"},
-             {"mode 000", forbid, "The game is not allowed to read the save: scores.sqlite in *. Allow reading*"},
+    const auto damage = [](const std::string& file) { writeFile(file, readFile(file).substr(0, 100)); };
+    const auto forbid = [](const std::string& file) { fs::permissions(file, fs::perms::none); };
+    const auto lock = [](const std::string& file) { fs::permissions(file, fs::perms::owner_read); };
+    // Where a journal should be, SQLite could not even look for one.
+    const auto block = [](const std::string& file) { fs::create_directory(file + "-journal"); };
+    for (const auto& [cause, file, prepare, advice] : {
+             Case{"damaged", "scores.sqlite", damage, "The save is damaged, and is kept as it is: scores.sqlite in *"},
+             {"mode 000", "scores.sqlite", forbid,
+              "The game is not allowed to read the save: scores.sqlite in *. Allow reading*"},
+             {"settings read-only", "settings.sqlite", lock,
+              "The settings are read-only: settings.sqlite in *. Allow writing to them, then start the game again."},
+             {"settings mode 000", "settings.sqlite", forbid,
+              "The game is not allowed to read the settings: settings.sqlite in *. Allow reading and writing them,*"},
+             {"settings unopened", "settings.sqlite", block,
+              "The settings could not be opened, and are kept as they are: settings.sqlite in *"},
          }) {
         SCOPED_TRACE(cause);
         const TemporaryFolder data;
-        const std::string save = data.path("scores.sqlite");
+        const std::string path = data.path(file);
         ChildProcess first(gameCommand({"--script", "-", "--data-dir", data.path()}));
         first.send("wait 0.1\n");
         ASSERT_EQ(first.finish().status, 0);
-        prepare(save);
+        prepare(path);
 
         // Only the superuser has capabilities to give up.
         std::vector<std::string> command;
@@ -186,8 +197,8 @@ TEST(SaveAdvice, TheAlertSaysWhatIsWrongAndWhatToDo) {
         game.send("wait 0.1\nexpect-text \"" + std::string(advice) + "\"\nexpect-no-text \"*space*\"\n");
         const ChildProcess::Outcome outcome = game.finish();
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
-        EXPECT_THAT(outcome.errors, HasSubstr("error: progress cannot be saved"));
-        fs::permissions(save, fs::perms::owner_all);
+        EXPECT_THAT(outcome.errors, HasSubstr("error: progress cannot be saved in " + path));
+        fs::permissions(path, fs::perms::owner_all);
     }
 }
 

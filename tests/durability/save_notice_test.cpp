@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "tests/support/faulty_disk.h"
 #include "tests/support/game_test.h"
 
@@ -130,6 +132,62 @@ TEST_F(DurabilityNotice, ADamagedSaveIsToldAtLaunchKeptAsItIsAndWhenFreeDoesNoth
     EXPECT_TRUE(readFile(saveFile()) == damaged);
     expectOneReport();
 }
+
+struct SettingsDamage {
+    const char* name;
+    std::function<void(const std::string& settings)> damage;
+
+    friend void PrintTo(const SettingsDamage& damage, std::ostream* stream) { *stream << damage.name; }
+};
+
+class DurabilityDamagedSettings : public DurabilityNotice, public testing::WithParamInterface<SettingsDamage> {};
+
+// The settings stay refused for the whole run, which keeps no spell of the save's from being told, and a purchase that
+// the save refuses says why the save does.
+TEST_P(DurabilityDamagedSettings, LeaveEachSpellOfTheSaveToldWithItsOwnCause) {
+    const std::string settings = options.dataFolder + "/settings.sqlite";
+    storeSetting("prosperontutorial", "5");
+    save(
+        "UPDATE resources SET amount='1000000000' WHERE resid=2;"
+        "INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1)");
+    GetParam().damage(settings);
+    const std::string kept = readFile(settings);
+    launch();
+    expectNotices(1, "The settings are damaged, and are kept as they are: settings.sqlite in *");
+    dismiss();
+    // The tutorial starts again, and its first tap brings the business's upgrade.
+    play("tap-image tutorial.png\nwait 0.1");
+
+    for (int spell = 1; spell <= 2; ++spell) {
+        SCOPED_TRACE(spell);
+        disk.failFrom(1, SQLITE_FULL);
+        play("wait 2.5");
+        expectNotices(1, "The disk is full*");
+        dismiss();
+        play("tap-image buy-upgrade-button.png\nwait 0.1");
+        expectNotices(1, "The disk is full*");
+        dismiss();
+        disk.mend();
+        play("wait 2.5");
+        expectNotices(0);
+    }
+    launcher.reset();
+    EXPECT_TRUE(readFile(settings) == kept);
+    EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*settings.sqlite: [^\n]*\n"
+                                            "error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durability, DurabilityDamagedSettings,
+    testing::Values(
+        SettingsDamage{
+            "FirstBytesOverwritten",
+            [](const std::string& settings) { writeFile(settings, readFile(settings).replace(0, 100, 100, 'x')); }},
+        SettingsDamage{"CutShort",
+                       [](const std::string& settings) { writeFile(settings, readFile(settings).substr(0, 1000)); }},
+        // What is left is sound, but it would be made anew without the settings.
+        SettingsDamage{"WithoutItsTable", [](const std::string& settings) { sql(settings, "DROP TABLE settings"); }}),
+    [](const auto& damage) { return std::string(damage.param.name); });
 
 class DurabilityMissingRow : public DurabilityNotice, public testing::WithParamInterface<const char*> {};
 

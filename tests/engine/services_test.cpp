@@ -130,13 +130,36 @@ TEST_F(EngineStorage, ADamagedSettingsFileIsReportedOnceAndLeftAlone) {
     EXPECT_EQ(readFile(settingsFile), damaged);
 }
 
+TEST_F(EngineStorage, SettingsWithoutTheirTableAreKeptUnlessTheFileHoldsNothingYet) {
+    settings::close();
+    // The first page alone, which the switch to the log writes before the table is made.
+    std::filesystem::remove(settingsFile);
+    sql(settingsFile, "PRAGMA journal_mode=WAL");
+    ASSERT_EQ(std::filesystem::file_size(settingsFile), 4096u);
+    settings::open();
+    settings::setInteger("count", 3);
+    settings::close();
+    EXPECT_EQ(sql(settingsFile, "SELECT * FROM settings"), "count|3");
+
+    sql(settingsFile, "DROP TABLE settings");
+    const std::string kept = readFile(settingsFile);
+    settings::open();
+    settings::setInteger("count", 4);
+    EXPECT_EQ(settings::integer("count"), 4);
+    settings::close();
+    EXPECT_THAT(errors.take(), MatchesRegex("error: [^\n]*settings.sqlite: no such table: settings\n"));
+    EXPECT_TRUE(readFile(settingsFile) == kept);
+}
+
 TEST_F(EngineStorage, ASettingThatCouldNotBeWrittenGoesWithTheNextWrite) {
     sql(settingsFile, "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    // Two of them refused in one spell, each kept to be written again.
     settings::setInteger("level", 5);
+    settings::setInteger("stars", 2);
     EXPECT_THAT(errors.take(), HasSubstr("disk full"));
     sql(settingsFile, "DROP TRIGGER refuse");
-    settings::setInteger("stars", 2);
-    EXPECT_EQ(sql(settingsFile, "SELECT * FROM settings ORDER BY key"), "level|5\nstars|2");
+    settings::setInteger("coins", 7);
+    EXPECT_EQ(sql(settingsFile, "SELECT * FROM settings ORDER BY key"), "coins|7\nlevel|5\nstars|2");
 }
 
 TEST_F(EngineStorage, ATransactionWritesAllOfItsStatementsOrNone) {
