@@ -15,6 +15,9 @@ namespace {
 /// Characters of a folder's path that the alert shows at most, and how many of them come from its end.
 constexpr std::size_t kLongestShownFolder = 160;
 constexpr std::size_t kShownFolderEnd = 100;
+/// How often an alert that waits for the one on screen to close looks again.
+constexpr const char* kWaitKey = "saveNoticeWaits";
+constexpr float kWaitSeconds = 0.25f;
 
 /// Whether a byte continues a character of UTF-8, so that a path cut before it would split the character.
 bool continuesCharacter(char byte) {
@@ -143,18 +146,25 @@ void SaveNotice::tellAgain(const Database& store) {
 }
 
 void SaveNotice::tell(const std::string& message) {
-    // Of the files told in one frame, the first watched, the save, is the one to put right first.
-    if (due_) return;
-    due_ = message;
-    engine_thread::post([this] { show(); });
+    const bool isOnScreen = GameApplication::isContainObject(application().gameHud, alert_.get());
+    if ((isOnScreen && shown_ == message) || std::ranges::find(waiting_, message) != waiting_.end()) return;
+    waiting_.push_back(message);
+    if (waiting_.size() == 1) engine_thread::post([this] { show(); });
 }
 
 void SaveNotice::show() {
-    const std::optional<std::string> message = std::exchange(due_, std::nullopt);
     GameHud* hud = application().gameHud;
-    if (!message || !hud || GameApplication::isContainObject(hud, alert_.get())) return;
-    alert_ = AlertView::create(kTitle, *message, nullptr);
+    if (!hud) return waiting_.clear();
+    if (waiting_.empty()) return;
+    // One alert at a time, and the next once the player has closed it: the files' troubles have causes of their own,
+    // and each is put right in its own way.
+    if (GameApplication::isContainObject(hud, alert_.get()))
+        return hud->scheduleOnce(kWaitKey, kWaitSeconds, [this] { show(); });
+    shown_ = waiting_.front();
+    waiting_.pop_front();
+    alert_ = AlertView::create(kTitle, shown_, nullptr);
     alert_->show();
+    if (!waiting_.empty()) hud->scheduleOnce(kWaitKey, kWaitSeconds, [this] { show(); });
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,9 +14,10 @@ namespace game {
 /// itself once the disk takes writes again, is told once for each spell in which any of the files that hold progress
 /// has it, which lasts until every one of them takes writes again. A file that stays refused for the rest of the run,
 /// such as a damaged one, is told once on its own, and keeps no spell going for the others. Each purchase that the save
-/// refuses repeats the save's own cause while no such alert is on screen. The alert appears at the start of the next
-/// frame, never in the middle of what is being saved. When one of them takes writes again, the others in the spell
-/// write what they keep for later (`Database::writeLater`) at the start of the next frame.
+/// refuses repeats the save's own cause, unless that is on screen already. The alert appears at the start of the next
+/// frame, never in the middle of what is being saved; one told while another is on screen follows once that is closed.
+/// When one of them takes writes again, the others in the spell write what they keep for later (`Database::writeLater`)
+/// at the start of the next frame.
 class SaveNotice : public Service<SaveNotice> {
 public:
     static constexpr const char* kTitle = "Progress cannot be saved";
@@ -44,7 +45,10 @@ private:
 
     /// The files that are failing, in the order in which they began to.
     std::vector<Failing> failing_;
-    std::optional<std::string> due_;
+    /// What is still to be shown, in the order in which it was told.
+    std::deque<std::string> waiting_;
+    /// What the alert says, while it is on screen.
+    std::string shown_;
     Ref<AlertView> alert_;
 };
 

@@ -177,6 +177,49 @@ TEST_P(DurabilityDamagedSettings, LeaveEachSpellOfTheSaveToldWithItsOwnCause) {
                                             "error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
 }
 
+// One alert is on screen at a time, and what was told meanwhile follows it: each file's trouble is put right its own
+// way.
+TEST_F(DurabilityNotice, WhatIsToldWhileAnAlertIsOnScreenFollowsOnceItIsClosed) {
+    const std::string settings = options.dataFolder + "/settings.sqlite";
+    storeSetting("prosperontutorial", "5");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1)");
+    writeFile(settings, readFile(settings).replace(0, 100, 100, 'x'));
+    launch();
+    expectNotices(1, "The settings are damaged*");
+    // The managed business's earnings find the disk full while the settings' alert is still open.
+    disk.failFrom(1, SQLITE_FULL);
+    play("wait 2.5");
+    expectNotices(1, "The settings are damaged*");
+    dismiss();
+    play("wait 0.5");
+    expectNotices(1, "The disk is full*");
+    dismiss();
+    play("wait 0.5");
+    expectNotices(0);
+    launcher.reset();
+    EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*settings.sqlite: [^\n]*\n"
+                                            "error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
+}
+
+// Both files damaged at launch: the save first, as the one to put right first, then the settings.
+TEST_F(DurabilityNotice, TwoDamagedFilesAreToldOneAfterTheOther) {
+    const std::string settings = options.dataFolder + "/settings.sqlite";
+    storeSetting("prosperontutorial", "5");
+    writeFile(settings, readFile(settings).replace(0, 100, 100, 'x'));
+    writeFile(saveFile(), readFile(saveFile()).replace(0, 100, 100, 'x'));
+    launch();
+    expectNotices(1, "The save is damaged*");
+    dismiss();
+    play("wait 0.5");
+    expectNotices(1, "The settings are damaged*");
+    dismiss();
+    play("wait 0.5");
+    expectNotices(0);
+    launcher.reset();
+    EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*settings.sqlite: [^\n]*\n"
+                                            "error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Durability, DurabilityDamagedSettings,
     testing::Values(
