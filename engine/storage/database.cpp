@@ -156,10 +156,8 @@ bool Database::open(const std::string& path, Kind kind, const Check& check) {
 }
 
 bool Database::connect() {
-    // What ships with the game is only read, and never made here: an empty file under its name would pass for it at the
-    // next launch, and where it is read in place of its copy nothing may change it.
-    const int flags =
-        SQLITE_OPEN_NOMUTEX | (kind_ == Kind::Save ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
+    // What ships with the game is never made here: an empty file under its name would pass for it at the next launch.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (kind_ == Kind::Save ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path_.c_str(), &connection_, flags, nullptr) != SQLITE_OK) {
         if (isForbidden(connection_)) lastFailure_ = Failure::Forbidden;
         abandon(sqlite3_errmsg(connection_));

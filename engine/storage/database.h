@@ -49,7 +49,7 @@ private:
 class Database {
 public:
     enum class Kind {
-        /// Data that ships with the game, which is only read. Its first failure is logged as an asset error.
+        /// Data that ships with the game. Its first failure is logged as an asset error.
         Shipped,
         /// The player's progress: written through a write-ahead log, which is folded into the file on closing and
         /// once it has grown large, or on a disk with little room before it outgrows the file. A write that finds no
