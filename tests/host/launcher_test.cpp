@@ -295,6 +295,55 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderIsRefusedAndReachesNothingOu
     EXPECT_TRUE(fs::is_fifo(save + "scores.sqlite-journal"));
 }
 
+TEST_F(LauncherProgram, WhatTakesTheLogsPlaceDuringPlayIsLeftAloneInOneLineAndPlayGoesOn) {
+    // In a folder whose name would split the error line and reach the terminal as an escape.
+    const std::string odd = folder.path("odd\n\x1b[2Jfolder/");
+    const std::string shownOdd = folder.path("odd\\n\\x1B[2Jfolder/");
+    const std::string outside = folder.path("outside");
+    // Longer than a full log, so that a size read through the link would ask for the log to be replaced.
+    const std::string outsideBytes(600 * 1024, 'o');
+    struct Case {
+        std::string name;
+        bool isLogFull;
+        std::string swapped;
+        fs::file_type planted;
+    };
+    for (const auto& [name, isLogFull, swapped, planted] :
+         {Case{"host.log as a pipe that nobody reads", false, "host.log", fs::file_type::fifo},
+          {"host.log as a link", false, "host.log", fs::file_type::symlink},
+          {"host.log.1 as a link when the log is full", true, "host.log.1", fs::file_type::symlink},
+          {"host.log.1 as a pipe when the log is full", true, "host.log.1", fs::file_type::fifo}}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(odd);
+        writeFile(outside, outsideBytes);
+        ChildProcess game(command({"--script", "-", "--data-dir", odd}));
+        ASSERT_TRUE(game.step("wait 1"));
+        // So full that the next call begins a new log.
+        constexpr std::uintmax_t kFull = 512 * 1024;
+        if (isLogFull) writeFile(odd + "host.log", std::string(kFull - 10, 'f'));
+        fs::remove(odd + swapped);
+        if (planted == fs::file_type::fifo) {
+            ASSERT_EQ(mkfifo((odd + swapped).c_str(), 0644), 0);
+        } else {
+            fs::create_symlink(outside, odd + swapped);
+        }
+        // The quit panel asks the host about each game it offers, as it opens and again as it closes.
+        for (const char* step : {"back", "back", "back", "back", "expect-text Free"}) ASSERT_TRUE(game.step(step));
+        const auto outcome = game.finish();
+
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.errors, "error: cannot write \"" + shownOdd + swapped + "\": not a regular file\n");
+        EXPECT_EQ(readFile(outside), outsideBytes);
+        EXPECT_EQ(fs::symlink_status(odd + swapped).type(), planted);
+        // Nothing was moved in the place of the log before it, nor through the planted name.
+        if (isLogFull) {
+            EXPECT_LT(fs::file_size(odd + "host.log"), kFull);
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(odd + "host.log.1")));
+        }
+    }
+}
+
 TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
     writeFile(folder.path("bad.play"), "# A comment\n\nwait 0.1  # and another\r\ntap 10\nshot never.png\n");
     const auto outcome = ChildProcess(command({"--script", "bad.play"})).finish();
