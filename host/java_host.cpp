@@ -12,6 +12,7 @@
 #include "engine/jni/jni_text.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "host/host_log.h"
 #include "host/options.h"
 
 namespace host::java {
@@ -22,6 +23,7 @@ using namespace engine;
 constexpr const char* kDesktop = "org/hostapp/cpp/Desktop";
 
 std::future<JavaVM*> booting;
+std::optional<HostLog> hostLog;
 
 jstring readSetting(JNIEnv* env, jclass, jstring key) {
     return jni::toJavaString(env, settings::text(jni::toUtf8(env, key)));
@@ -29,6 +31,10 @@ jstring readSetting(JNIEnv* env, jclass, jstring key) {
 
 void writeSetting(JNIEnv* env, jclass, jstring key, jstring value) {
     settings::setText(jni::toUtf8(env, key), jni::toUtf8(env, value));
+}
+
+void appendToLog(JNIEnv* env, jclass, jstring line) {
+    hostLog->append(jni::toUtf8(env, line));
 }
 
 JavaVM* bootMachine() {
@@ -77,9 +83,11 @@ JNINativeMethod nativeMethod(const char* name, const char* signature, auto* func
     return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
 }
 
-void offerSettingsStore(JNIEnv* env) {
+/// The settings store, and the log: Java could neither open it without following a link nor without waiting for a pipe.
+void offerNativeMethods(JNIEnv* env) {
     const std::array methods{nativeMethod("readSetting", "(Ljava/lang/String;)Ljava/lang/String;", readSetting),
-                             nativeMethod("writeSetting", "(Ljava/lang/String;Ljava/lang/String;)V", writeSetting)};
+                             nativeMethod("writeSetting", "(Ljava/lang/String;Ljava/lang/String;)V", writeSetting),
+                             nativeMethod("appendToLog", "(Ljava/lang/String;)V", appendToLog)};
     const jclass desktop = env->FindClass(kDesktop);
     if (!desktop || env->RegisterNatives(desktop, methods.data(), methods.size()) != JNI_OK) {
         env->ExceptionClear();
@@ -96,9 +104,10 @@ void bootInBackground() {
 
 void start() {
     bootInBackground();
-    offerSettingsStore(attachTo(booting.get()));
+    hostLog.emplace(files::writablePath() + "host.log");
+    offerNativeMethods(attachTo(booting.get()));
     for (const auto& [key, value] : configuration::all()) jni::callStatic(kDesktop, "configure", key, value);
-    jni::callStatic(kDesktop, "start", files::writablePath(), std::to_string(wall_clock::now()));
+    jni::callStatic(kDesktop, "start", std::to_string(wall_clock::now()));
 }
 
 void advance(double seconds) {

@@ -1,8 +1,15 @@
 #include "host/window_loop.h"
 
 #include <SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <thread>
 
@@ -81,6 +88,46 @@ std::string wrapped(std::string text) {
     return text;
 }
 
+void showSimpleBox(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Prosperon", wrapped(text).c_str(), nullptr);
+}
+
+/// The process group of the message box, once there is one, and the signal that ended the game, if one did.
+std::atomic<pid_t> boxGroup = 0;
+std::atomic<int> endingSignal = 0;
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+/// Takes the box away when the game is asked to end, on whichever thread hears it.
+void endTheBox(int signal) {
+    endingSignal = signal;
+    if (const pid_t group = boxGroup) kill(-group, SIGKILL);
+}
+
+/// In the box's process: ends its whole group, and with it the process in which SDL may show the box.
+void endOwnGroup(int) {
+    kill(0, SIGKILL);
+}
+
+void setHandler(int signal, void (*handler)(int), struct sigaction* before = nullptr) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, before);
+}
+
+/// In a process of its own, which SDL may split again, so that the box leaves with the game. Never returns.
+[[noreturn]] void showBox(pid_t game, const std::string& text) {
+    if (setpgid(0, 0) != 0) _exit(EXIT_FAILURE);
+    for (const int signal : {SIGTERM, SIGINT}) setHandler(signal, endOwnGroup);
+    // Should the game be killed, its box gets a signal that ends the whole group, unless the game has gone already.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != game) _exit(EXIT_FAILURE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    showSimpleBox(text);
+    // Neither the game's exit handlers nor its Java machine belong to this process.
+    _exit(EXIT_SUCCESS);
+}
+
 }  // namespace
 
 void runInWindow(Launcher& launcher) {
@@ -108,7 +155,24 @@ void runInWindow(Launcher& launcher) {
 void tellInWindow(const std::string& text) {
     // Without either there is nothing to show it on.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Prosperon", wrapped(text).c_str(), nullptr);
+    // TERM and INT would otherwise wait for OK to be pressed.
+    std::array<struct sigaction, 2> before{};
+    setHandler(SIGTERM, endTheBox, &before[0]);
+    setHandler(SIGINT, endTheBox, &before[1]);
+    const pid_t game = getpid();
+    const pid_t box = fork();
+    if (box == 0) showBox(game, text);
+    if (box < 0) showSimpleBox(text);
+    if (box > 0) {
+        // Here too, so that the group is there before a signal may be sent to it.
+        setpgid(box, box);
+        boxGroup = box;
+        if (endingSignal) kill(-box, SIGKILL);
+        while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) continue;
+        boxGroup = 0;
+    }
+    sigaction(SIGTERM, &before[0], nullptr);
+    sigaction(SIGINT, &before[1], nullptr);
 }
 
 }  // namespace host

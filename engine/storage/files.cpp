@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -98,6 +99,27 @@ std::optional<std::string> readAsset(const std::string& path) {
 bool write(const std::string& path, std::string_view contents) {
     PendingFile file(resolve(path));
     return file.append(contents) && file.commit();
+}
+
+std::optional<std::string> append(const std::string& path, std::string_view bytes) {
+    constexpr const char* kNotAFile = "not a regular file";
+    // A pipe that nobody reads refuses a writer that will not wait, and so does a socket.
+    const int descriptor =
+        open(resolve(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) return errno == ELOOP || errno == ENXIO || errno == EISDIR ? kNotAFile : std::strerror(errno);
+    struct stat status {};
+    std::optional<std::string> failure;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) failure = kNotAFile;
+    for (std::size_t written = 0; !failure && written < bytes.size();) {
+        const ssize_t length = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (length > 0) {
+            written += static_cast<std::size_t>(length);
+        } else if (length == 0 || errno != EINTR) {
+            failure = std::strerror(length == 0 ? EIO : errno);
+        }
+    }
+    close(descriptor);
+    return failure;
 }
 
 }  // namespace engine::files

@@ -34,5 +34,8 @@ std::optional<std::string> readAsset(const std::string& path);
 
 /// Replaces the file with `contents`, or leaves it as it was. Nothing but a regular file is ever replaced.
 bool write(const std::string& path, std::string_view contents);
+/// Adds `bytes` at the end of a regular file, which it makes if there is none. Whatever else is under the name, a link
+/// or a pipe, is neither followed nor waited on but refused with "not a regular file". Nothing, or why it failed.
+std::optional<std::string> append(const std::string& path, std::string_view bytes);
 
 }  // namespace engine::files

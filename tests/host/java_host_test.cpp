@@ -112,9 +112,7 @@ TEST_F(JavaHost, ALinkPlantedAsTheLogIsRefusedWithOneLine) {
 
     EXPECT_EQ(readFile(outside.path("file")), "not the game's");
     EXPECT_FALSE(fs::exists(outside.path("absent")));
-    const std::string lines = errors.take();
-    EXPECT_THAT(lines, AllOf(StartsWith("error: cannot write " + writable.path("host.log")), EndsWith("\n")));
-    EXPECT_EQ(std::ranges::count(lines, '\n'), 1);
+    EXPECT_EQ(errors.take(), "error: cannot write \"" + writable.path("host.log") + "\": not a regular file\n");
 }
 
 /// Hears the video callbacks in the game's place.

@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <thread>
 #include <tuple>
 
@@ -57,9 +58,58 @@ protected:
         EXPECT_TRUE(everything() == before);
     }
 
+    /// Starts an X server of the test's own, and gives the DISPLAY assignment for it. Nothing where none can start.
+    std::optional<std::string> openScreen() {
+        try {
+            // Without a reset when the last client leaves: the game could come during one and be turned away.
+            screen_.emplace(
+                Words{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
+            if (const auto number = screen_->readLine()) return "DISPLAY=:" + *number;
+        } catch (const std::runtime_error&) {
+        }
+        return std::nullopt;
+    }
+
+    /// The id and width of the message box, once it is shown; nothing if none comes within half a minute.
+    static std::optional<std::pair<std::string, int>> awaitBox(const std::string& display) {
+        static const std::regex kBox(R"(Window id: (0x[0-9a-f]+) "Prosperon"[^]*\n *Width: (\d+))");
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            const auto found = ChildProcess({"env", display, "xwininfo", "-name", "Prosperon"}).finish();
+            if (std::smatch box; found.status == 0 && std::regex_search(found.output, box, kBox)) {
+                return std::pair(box[1].str(), std::stoi(box[2]));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::nullopt;
+    }
+
+    /// The processes that `process` has started, and theirs, from the first to the last.
+    static std::vector<pid_t> descendantsOf(pid_t process) {
+        std::vector<pid_t> found;
+        std::error_code ended;
+        for (const auto& thread : fs::directory_iterator("/proc/" + std::to_string(process) + "/task", ended)) {
+            std::istringstream children(readFile(thread.path() / "children"));
+            for (pid_t child = 0; children >> child;) {
+                found.push_back(child);
+                std::ranges::copy(descendantsOf(child), std::back_inserter(found));
+            }
+        }
+        return found;
+    }
+
+    /// Neither ended nor a zombie: a process that has ended shows nothing, whether or not it is reaped yet.
+    static bool isAlive(pid_t process) {
+        const std::string status = readFile("/proc/" + std::to_string(process) + "/stat");
+        const std::size_t nameEnd = status.rfind(')');
+        return nameEnd != std::string::npos && status.size() > nameEnd + 2 && status[nameEnd + 2] != 'Z';
+    }
+
     TemporaryFolder folder;
     /// Where the save is kept without XDG_DATA_HOME.
     const std::string data = folder.path(".local/share/prosperon/");
+
+private:
+    std::optional<ChildProcess> screen_;
 };
 
 TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
@@ -135,29 +185,8 @@ TEST_F(LauncherProgram, TheValuesOfTheCommandLineAreQuotedInTheirMessages) {
 }
 
 TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
-    std::optional<ChildProcess> screen;
-    std::optional<std::string> number;
-    try {
-        // Without a reset when the last client leaves: the game could come during one and be turned away.
-        screen.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
-        number = screen->readLine();
-    } catch (const std::runtime_error&) {
-    }
-    if (!number) GTEST_SKIP() << "no X server can be started here";
-    const std::string display = "DISPLAY=:" + *number;
-    /// The id and width of the message box, once it is shown; nothing if none comes within half a minute.
-    const auto awaitBox = [&]() -> std::optional<std::pair<std::string, int>> {
-        static const std::regex kBox(R"(Window id: (0x[0-9a-f]+) "Prosperon"[^]*\n *Width: (\d+))");
-        for (int attempt = 0; attempt < 300; ++attempt) {
-            const auto found = ChildProcess({"env", display, "xwininfo", "-name", "Prosperon"}).finish();
-            if (std::smatch box; found.status == 0 && std::regex_search(found.output, box, kBox)) {
-                return std::pair(box[1].str(), std::stoi(box[2]));
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return std::nullopt;
-    };
-
+    const auto display = openScreen();
+    if (!display) GTEST_SKIP() << "no X server can be started here";
     const std::string lock = data + "lock";
     fs::create_directories(lock);
     std::optional<ChildProcess> first;
@@ -181,11 +210,11 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
         ChildProcess::Outcome outcome{};
         // On a busy machine the X server may turn the game away before it reaches the folder, which its box then tells.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            ChildProcess game(command(arguments, {display}));
-            const auto box = awaitBox();
+            ChildProcess game(command(arguments, {*display}));
+            const auto box = awaitBox(*display);
             ASSERT_TRUE(box) << "no message box";
             EXPECT_LE(box->second, 800) << "wider than the screen";
-            ChildProcess({"env", display, "xdotool", "key", "--window", box->first, "Return"}).finish();
+            ChildProcess({"env", *display, "xdotool", "key", "--window", box->first, "Return"}).finish();
             outcome = game.finish();
             if (!outcome.errors.starts_with("error: cannot open the display")) break;
         }
@@ -194,9 +223,38 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
         // A script says it on standard error alone, and goes on to its end at once.
         Words scripted{"--script", "-"};
         scripted.insert(scripted.end(), arguments.begin(), arguments.end());
-        expectRefusal(command(scripted, {display}), reason);
+        expectRefusal(command(scripted, {*display}), reason);
     }
-    screen->kill(SIGTERM);
+}
+
+TEST_F(LauncherProgram, TheMessageBoxEndsWithTheGame) {
+    const auto display = openScreen();
+    if (!display) GTEST_SKIP() << "no X server can be started here";
+    fs::create_directories(data + "lock");
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        ChildProcess game(command({}, {*display}));
+        ASSERT_TRUE(awaitBox(*display)) << "no message box";
+        const std::vector<pid_t> helpers = descendantsOf(game.id());
+        game.signal(signal);
+
+        bool isBoxGone = false;
+        std::vector<pid_t> left;
+        for (int attempt = 0; attempt < 100 && (!isBoxGone || !left.empty()); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            isBoxGone = ChildProcess({"env", *display, "xwininfo", "-name", "Prosperon"}).finish().status != 0;
+            left.clear();
+            std::ranges::copy_if(helpers, std::back_inserter(left), isAlive);
+        }
+        EXPECT_TRUE(isBoxGone) << "the box stays on the desktop";
+        EXPECT_THAT(left, IsEmpty()) << "a process of the box stays";
+        for (const pid_t helper : left) kill(helper, SIGKILL);
+
+        const auto outcome = game.finish();
+        EXPECT_EQ(outcome.status, signal == SIGKILL ? 128 + SIGKILL : 1);
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("error: [^\n]*prosperon/lock\" is not a regular file; "
+                                                          "remove it to play\n"));
+    }
 }
 
 TEST_F(LauncherProgram, TheHelpShowsEachOptionAsItIsTaken) {
@@ -294,6 +352,55 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderIsRefusedAndReachesNothingOu
                 testing::MatchesRegex("error: progress cannot be saved in [^\n]*prosperon/scores.sqlite: "
                                       "scores.sqlite-journal is not a regular file\n"));
     EXPECT_TRUE(fs::is_fifo(save + "scores.sqlite-journal"));
+}
+
+TEST_F(LauncherProgram, WhatTakesTheLogsPlaceDuringPlayIsLeftAloneInOneLineAndPlayGoesOn) {
+    // In a folder whose name would split the error line and reach the terminal as an escape.
+    const std::string odd = folder.path("odd\n\x1b[2Jfolder/");
+    const std::string shownOdd = folder.path("odd\\n\\x1B[2Jfolder/");
+    const std::string outside = folder.path("outside");
+    // Longer than a full log, so that a size read through the link would ask for the log to be replaced.
+    const std::string outsideBytes(600 * 1024, 'o');
+    struct Case {
+        std::string name;
+        bool isLogFull;
+        std::string swapped;
+        fs::file_type planted;
+    };
+    for (const auto& [name, isLogFull, swapped, planted] :
+         {Case{"host.log as a pipe that nobody reads", false, "host.log", fs::file_type::fifo},
+          {"host.log as a link", false, "host.log", fs::file_type::symlink},
+          {"host.log.1 as a link when the log is full", true, "host.log.1", fs::file_type::symlink},
+          {"host.log.1 as a pipe when the log is full", true, "host.log.1", fs::file_type::fifo}}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(odd);
+        writeFile(outside, outsideBytes);
+        ChildProcess game(command({"--script", "-", "--data-dir", odd}));
+        ASSERT_TRUE(game.step("wait 1"));
+        // So full that the next call begins a new log.
+        constexpr std::uintmax_t kFull = 512 * 1024;
+        if (isLogFull) writeFile(odd + "host.log", std::string(kFull - 10, 'f'));
+        fs::remove(odd + swapped);
+        if (planted == fs::file_type::fifo) {
+            ASSERT_EQ(mkfifo((odd + swapped).c_str(), 0644), 0);
+        } else {
+            fs::create_symlink(outside, odd + swapped);
+        }
+        // The quit panel asks the host about each game it offers, as it opens and again as it closes.
+        for (const char* step : {"back", "back", "back", "back", "expect-text Free"}) ASSERT_TRUE(game.step(step));
+        const auto outcome = game.finish();
+
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.errors, "error: cannot write \"" + shownOdd + swapped + "\": not a regular file\n");
+        EXPECT_EQ(readFile(outside), outsideBytes);
+        EXPECT_EQ(fs::symlink_status(odd + swapped).type(), planted);
+        // Nothing was moved in the place of the log before it, nor through the planted name.
+        if (isLogFull) {
+            EXPECT_LT(fs::file_size(odd + "host.log"), kFull);
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(odd + "host.log.1")));
+        }
+    }
 }
 
 TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {

@@ -87,8 +87,12 @@ ChildProcess::Outcome ChildProcess::finish() {
             readFile(folder_.path("errors"))};
 }
 
-ChildProcess::Outcome ChildProcess::kill(int signal) {
+void ChildProcess::signal(int signal) {
     ::kill(id_.value(), signal);
+}
+
+ChildProcess::Outcome ChildProcess::kill(int signal) {
+    this->signal(signal);
     return finish();
 }
 

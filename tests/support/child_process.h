@@ -39,6 +39,10 @@ public:
     /// What the program has written to standard output so far.
     const std::string& output() const { return output_; }
 
+    pid_t id() const { return id_.value(); }
+    /// Sends a signal without waiting for what it does.
+    void signal(int signal);
+
     /// Ends standard input and waits for the program to end.
     Outcome finish();
     /// Ends the program at once, as a crash would, or with another signal.

@@ -15,6 +15,9 @@ final class Desktop {
 
     private static native void writeSetting(String key, String value);
 
+    /** Adds a line to {@code host.log} in the writable folder. */
+    static native void appendToLog(String line);
+
     static void configure(String key, String value) {
         CONFIGURATION.put(key, value);
     }
@@ -29,10 +32,9 @@ final class Desktop {
         return items.contains("*") || (!item.isEmpty() && items.contains(item));
     }
 
-    static void start(String writableFolder, String secondsSince1970) {
+    static void start(String secondsSince1970) {
         // The game's native callbacks live here, and a Java machine does not look for them in the executable.
         System.loadLibrary("prosperon");
-        HostLog.open(writableFolder + "host.log");
 
         for (String key : new String[] {"deviceUuid", "deviceName", "deviceOsVersion", "profileName"}) {
             writeSetting(key, configured(key));
