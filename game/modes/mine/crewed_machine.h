@@ -44,6 +44,7 @@ protected:
     void completeCrew();
 
     bool saveAmount() override { return record_.saveOre(savedAmount()); }
+    void forgetRefusedAmount() override { record_.setOre(savedAmount()); }
     virtual void didLevelUp() {}
     /// Sets the new manager to work.
     virtual void didAddManager(bool isRestored);

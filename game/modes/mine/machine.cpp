@@ -77,6 +77,7 @@ bool Machine::deposit(const std::string& ore) {
 
 void Machine::takeBack(const std::string& ore) {
     amount_ = CustomMath::subtraction(amount_, ore);
+    forgetRefusedAmount();
 }
 
 std::string Machine::withdraw(const std::string& wanted) {
@@ -93,6 +94,7 @@ bool Machine::release(const std::string& ore) {
 
 void Machine::keepCounting(const std::string& ore) {
     given_ = CustomMath::addition(given_, ore);
+    forgetRefusedAmount();
 }
 
 std::string Machine::savedAmount() const {

@@ -69,6 +69,8 @@ protected:
     std::string savedAmount() const;
     /// Whether the save took it.
     virtual bool saveAmount() { return true; }
+    /// The save refused what `saveAmount` wrote, and holds `savedAmount` again: the machine's row must say so too.
+    virtual void forgetRefusedAmount() {}
 
     std::string amount_ = "0";
     Label* amountLabel_ = nullptr;

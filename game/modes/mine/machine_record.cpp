@@ -40,27 +40,30 @@ bool MachineRecord::raiseLevel() {
 }
 
 bool MachineRecord::saveOre(const std::string& amount) {
-    const auto write = [&](auto& row) {
-        if constexpr (requires { row.storage; }) {
-            row.storage = amount;
-            return row.updateDatabase();
-        }
-        return true;
-    };
-    return std::visit(write, row_);
+    if (!holdsOre()) return true;
+    setOre(amount);
+    return save();
 }
 
-bool MachineRecord::saveAll(const std::string& ore) {
-    return std::visit(
+void MachineRecord::setOre(const std::string& amount) {
+    std::visit(
         [&](auto& row) {
-            if constexpr (requires { row.storage; }) row.storage = ore;
-            return row.updateDatabase();
+            if constexpr (requires { row.storage; }) row.storage = amount;
         },
         row_);
 }
 
+bool MachineRecord::saveAll(const std::string& ore) {
+    setOre(ore);
+    return save();
+}
+
 std::string MachineRecord::name() {
     return std::visit([](auto& row) { return row.rowName(); }, row_);
+}
+
+bool MachineRecord::holdsOre() const {
+    return !std::holds_alternative<DBMyStorage>(row_);
 }
 
 int MachineRecord::managerId() const {

@@ -41,6 +41,9 @@ public:
 
     /// Gives whether the row took it. The storage's table has no place for ore, so its row is left alone.
     bool saveOre(const std::string& amount);
+    /// Sets the ore without writing it: after a refused write, what the save still holds, so that the next write of the
+    /// row does not save the amount that was refused.
+    void setOre(const std::string& amount);
     /// Writes every column, with `ore` where the table keeps ore, and gives whether the row took it.
     bool saveAll(const std::string& ore);
     /// Names the row, for a write of it that is kept for later.
@@ -55,6 +58,7 @@ private:
     template <class Table>
     static bool insert(Table& row, int Table::*id, int Table::*type);
 
+    bool holdsOre() const;
     int managerId() const;
     bool setManagerId(int managerId);
     bool save();
