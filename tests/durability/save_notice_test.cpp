@@ -28,6 +28,21 @@ protected:
     /// A tap beside the alert's window closes it.
     void dismiss() { play("tap 3 3\nexpect-no-text \"Progress cannot be saved\""); }
 
+    /// Each alert shows once the one before it is closed, and none follows the last.
+    void expectInTurn(std::initializer_list<std::string> messages) {
+        for (const std::string& message : messages) {
+            expectNotices(1, message);
+            dismiss();
+            play("wait 0.5");
+        }
+        expectNotices(0);
+    }
+
+    void expectReportsOfBoth() {
+        EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*settings.sqlite: [^\n]*\n"
+                                                "error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
+    }
+
     void expectOneReport() {
         EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
     }
@@ -173,8 +188,7 @@ TEST_P(DurabilityDamagedSettings, LeaveEachSpellOfTheSaveToldWithItsOwnCause) {
     }
     launcher.reset();
     EXPECT_TRUE(readFile(settings) == kept);
-    EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*settings.sqlite: [^\n]*\n"
-                                            "error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
+    expectReportsOfBoth();
 }
 
 // One alert is on screen at a time, and what was told meanwhile follows it: each file's trouble is put right its own
@@ -189,16 +203,9 @@ TEST_F(DurabilityNotice, WhatIsToldWhileAnAlertIsOnScreenFollowsOnceItIsClosed) 
     // The managed business's earnings find the disk full while the settings' alert is still open.
     disk.failFrom(1, SQLITE_FULL);
     play("wait 2.5");
-    expectNotices(1, "The settings are damaged*");
-    dismiss();
-    play("wait 0.5");
-    expectNotices(1, "The disk is full*");
-    dismiss();
-    play("wait 0.5");
-    expectNotices(0);
+    expectInTurn({"The settings are damaged*", "The disk is full*"});
     launcher.reset();
-    EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*settings.sqlite: [^\n]*\n"
-                                            "error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
+    expectReportsOfBoth();
 }
 
 // Both files damaged at launch: the save first, as the one to put right first, then the settings.
@@ -208,16 +215,9 @@ TEST_F(DurabilityNotice, TwoDamagedFilesAreToldOneAfterTheOther) {
     writeFile(settings, readFile(settings).replace(0, 100, 100, 'x'));
     writeFile(saveFile(), readFile(saveFile()).replace(0, 100, 100, 'x'));
     launch();
-    expectNotices(1, "The save is damaged*");
-    dismiss();
-    play("wait 0.5");
-    expectNotices(1, "The settings are damaged*");
-    dismiss();
-    play("wait 0.5");
-    expectNotices(0);
+    expectInTurn({"The save is damaged*", "The settings are damaged*"});
     launcher.reset();
-    EXPECT_THAT(errors.take(), MatchesRegex("error: progress cannot be saved in [^\n]*settings.sqlite: [^\n]*\n"
-                                            "error: progress cannot be saved in [^\n]*scores.sqlite: [^\n]*\n"));
+    expectReportsOfBoth();
 }
 
 INSTANTIATE_TEST_SUITE_P(
