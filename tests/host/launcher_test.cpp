@@ -543,31 +543,36 @@ protected:
         play("await-text \"Stand-in for a video ad\" 0.1");
     }
 
+    /// Each step is refused with a complaint that holds its text.
+    void expectRefused(std::initializer_list<std::pair<const char*, const char*>> steps) {
+        for (const auto& [step, complaint] : steps) {
+            const std::string line = step;
+            EXPECT_THAT([&] { play(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << line;
+        }
+    }
+
     int inputs = 0;
 };
 
 TEST_F(LauncherSteps, EachKindOfBadStepIsNamed) {
     launch();
-    for (const auto& [step, complaint] : {std::pair{"jump", "unknown step \"jump\""},
-                                          {"poke-text Free", "unknown step"},
-                                          {"wait soon", "\"soon\" is no number"},
-                                          {"wait 1e99",
-                                           "\"1e99\" is out of range: no number may lie beyond "
-                                           "10000000 either way"},
-                                          {"tap 5 -10000001", "\"-10000001\" is out of range"},
-                                          {"wait 1e999", "\"1e999\" is out of range"},
-                                          {"wait -1", "negative"},
-                                          {"back twice", "too many"},
-                                          {"drag 1 2 3 4", "missing"},
-                                          {"panel moon", "unknown panel"},
-                                          {"shot /proc/shot.png", "cannot write"},
-                                          {"expect-no-text \"Free gift", "quote"},
-                                          {"wait 0 \"", "quote"},
-                                          {"tap-image none.png", "shown 0 times"},
-                                          {"await-text Never 0.1", "shown 0 times"}}) {
-        const std::string line = step;
-        EXPECT_THAT([&] { play(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << line;
-    }
+    expectRefused({{"jump", "unknown step \"jump\""},
+                   {"poke-text Free", "unknown step"},
+                   {"wait soon", "\"soon\" is no number"},
+                   {"wait 1e99",
+                    "\"1e99\" is out of range: no number may lie beyond "
+                    "10000000 either way"},
+                   {"tap 5 -10000001", "\"-10000001\" is out of range"},
+                   {"wait 1e999", "\"1e999\" is out of range"},
+                   {"wait -1", "negative"},
+                   {"back twice", "too many"},
+                   {"drag 1 2 3 4", "missing"},
+                   {"panel moon", "unknown panel"},
+                   {"shot /proc/shot.png", "cannot write"},
+                   {"expect-no-text \"Free gift", "quote"},
+                   {"wait 0 \"", "quote"},
+                   {"tap-image none.png", "shown 0 times"},
+                   {"await-text Never 0.1", "shown 0 times"}});
 }
 
 TEST_F(LauncherSteps, ACountIsAWholeNumberAndZeroMeansNoneIsShown) {
@@ -580,23 +585,19 @@ TEST_F(LauncherSteps, ACountIsAWholeNumberAndZeroMeansNoneIsShown) {
             expect-image nothing.png 0
             repeat 0 tap-text "Juice Bar")");
     EXPECT_EQ(inputs, 0);
-    for (const auto& [step, complaint] :
-         {std::pair{"expect-text \"Juice Bar\" 0", "text \"Juice Bar\" is shown 1 times"},
-          {"expect-image buy.png 0", "picture \"buy.png\" is shown 1 times"},
-          {"expect-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
-          {"expect-image buy.png 0.5", "\"0.5\" is no whole number"},
-          {"tap-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
-          {"expect-text \"Juice Bar\" -1", "negative"},
-          {"tap-text \"Juice Bar\" 0", "matches are counted from 1"},
-          {"repeat 1.5 wait 1", "\"1.5\" is no whole number"},
-          // What a repeat would play is a bad step even when it is played no time at all.
-          {"repeat 0 tap-txt X", "unknown step \"tap-txt\""},
-          {"repeat 0 tap 10", "an argument is missing"},
-          {"repeat 0 repeat 2 expect-text X 1.9", "\"1.9\" is no whole number"},
-          {"repeat 0 await-text X 1 2", "too many arguments"}}) {
-        const std::string line = step;
-        EXPECT_THAT([&] { play(line); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << line;
-    }
+    expectRefused({{"expect-text \"Juice Bar\" 0", "text \"Juice Bar\" is shown 1 times"},
+                   {"expect-image buy.png 0", "picture \"buy.png\" is shown 1 times"},
+                   {"expect-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
+                   {"expect-image buy.png 0.5", "\"0.5\" is no whole number"},
+                   {"tap-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
+                   {"expect-text \"Juice Bar\" -1", "negative"},
+                   {"tap-text \"Juice Bar\" 0", "matches are counted from 1"},
+                   {"repeat 1.5 wait 1", "\"1.5\" is no whole number"},
+                   // What a repeat would play is a bad step even when it is played no time at all.
+                   {"repeat 0 tap-txt X", "unknown step \"tap-txt\""},
+                   {"repeat 0 tap 10", "an argument is missing"},
+                   {"repeat 0 repeat 2 expect-text X 1.9", "\"1.9\" is no whole number"},
+                   {"repeat 0 await-text X 1 2", "too many arguments"}});
     EXPECT_EQ(inputs, 0);
 }
 
