@@ -3,7 +3,12 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
+#include "modes/mine/elevator.h"
+#include "modes/mine/mine.h"
 #include "modes/mine/miner_panel.h"
+#include "modes/mine/storage.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/game_test.h"
 
@@ -42,6 +47,16 @@ protected:
         play(GetParam());
         if (std::string(GetParam()) == "quit") launcher.reset();
     }
+
+    /// Opens a mine of one shaft whose shaft, lift and storage each have their stage of the tutorial still to do.
+    void openMineInTutorial(const std::string& shaftOre, const std::string& liftOre) {
+        save("UPDATE resources SET amount='1000' WHERE resid=1");
+        save("INSERT INTO my_mine (level, managerid, storage) VALUES (1, -1, '" + shaftOre + "')");
+        save("INSERT INTO my_elevator (level, managerid, storage) VALUES (1, -1, '" + liftOre + "')");
+        save("INSERT INTO my_storage (level, managerid) VALUES (1, -1)");
+        launch();
+        play("panel mine\nwait 0.05");
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Leaving, DurabilityRefusedUntilLeaving, testing::Values("background", "quit"),
@@ -63,19 +78,13 @@ TEST_P(DurabilityRefusedUntilLeaving, AVideoRewardThatOneWriteRefusedIsSaved) {
 }
 
 TEST_P(DurabilityRefusedUntilLeaving, TheMineTutorialsStagesThatTheSaveRefusedAreSaved) {
-    // The shaft, the lift and the storage each have their stage of the tutorial still to do.
-    save(R"(UPDATE resources SET amount='1000' WHERE resid=1;
-            INSERT INTO my_mine (level, managerid, storage) VALUES (1, -1, '0');
-            INSERT INTO my_elevator (level, managerid, storage) VALUES (1, -1, '0');
-            INSERT INTO my_storage (level, managerid) VALUES (1, -1))");
     const auto stages = [this] {
         return save(
             "SELECT managerid FROM my_mine UNION ALL SELECT managerid FROM my_elevator UNION ALL "
             "SELECT managerid FROM my_storage");
     };
     FaultyDisk disk(file("scores.sqlite"));
-    launch();
-    play("panel mine\nwait 0.05");
+    openMineInTutorial("0", "0");
     disk.failFrom(1, SQLITE_IOERR_WRITE);
     // What the workers' first deliveries to each of them call.
     MinerPanel& mine = *MinerPanel::sharedManager();
@@ -96,6 +105,43 @@ TEST_P(DurabilityRefusedUntilLeaving, TheMineTutorialsStagesThatTheSaveRefusedAr
                     testing::AnyOf("-1,-1,-1", "0,0,0"));
     }
     EXPECT_FALSE(disk.copies().empty());
+    expectReports("scores.sqlite");
+}
+
+TEST_P(DurabilityRefusedUntilLeaving, TheMineTutorialsRefusedStagesSaveTheOreThatIsOnItsWay) {
+    const auto saved = [this] {
+        return save(
+            "SELECT managerid || ':' || storage FROM my_mine UNION ALL SELECT managerid || ':' || storage FROM "
+            "my_elevator UNION ALL SELECT amount FROM resources WHERE resid=1");
+    };
+    FaultyDisk disk(file("scores.sqlite"));
+    // The shaft and the lift each hold ore for the next worker up.
+    openMineInTutorial("1000", "1500");
+    // What the miner's and the lift's first deliveries call, both refused and kept.
+    disk.failFrom(1, SQLITE_IOERR_WRITE);
+    MinerPanel& mine = *MinerPanel::sharedManager();
+    mine.finishShaftStage();
+    mine.finishLiftStage();
+    const auto playUntil = [this](const std::function<bool()>& isDone) {
+        for (int step = 0; step < 600 && !isDone(); ++step) play("wait 0.1");
+        ASSERT_TRUE(isDone());
+    };
+    // The carrier takes 1000 of the lift's 1500, and his sale is refused too: he keeps them for his next trip, and the
+    // save keeps them in the lift.
+    Worker& carrier = *MinerPanel::Storages.front()->workers().front();
+    carrier.Work();
+    playUntil([&] { return !carrier.isBusy(); });
+    ASSERT_TRUE(disk.hasFailed());
+    disk.mend();
+    // The lift takes 600 of the shaft's 1000, and the game leaves before he is back.
+    Worker& lift = *MinerPanel::Elevators.front()->workers().front();
+    lift.Work();
+    playUntil([&] { return lift.carried() != "0"; });
+    // The machines show less than the save holds for them, and their kept stages are to save what it holds.
+    ASSERT_EQ(mine.mines().front()->amount() + '|' + MinerPanel::Elevators.front()->amount(), "400|500");
+    ASSERT_EQ(saved(), "-1:1000\n-1:1500\n1000");
+    leave();
+    EXPECT_EQ(saved(), "0:1000\n0:1500\n1000");
     expectReports("scores.sqlite");
 }
 

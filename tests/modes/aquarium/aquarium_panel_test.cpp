@@ -310,6 +310,24 @@ TEST_F(AquariumMode, MarkerAndTimedRewardFollowTheFish) {
     EXPECT_EQ(savedCoins(), "4380");
 }
 
+TEST_F(AquariumMode, MarkerGoesOutWhenTheLastFishReachesTheTop) {
+    // All thirty fish of the shop fill the thirty slots, and the first is a level below the highest.
+    for (int fish = 0; fish < 30; ++fish) saveFish(fish + 1, fish / 3, fish % 3, fish == 0 ? 4999 : 5000);
+    // More than a level at the top would cost: such prices run to some hundreds of digits.
+    save("UPDATE resources SET amount='1" + std::string(2000, '0') + "' WHERE resid=1");
+    open();
+    ASSERT_THAT(panel().unownedFish(), IsEmpty());
+    panel().checkMarkerIcon();
+    EXPECT_TRUE(shownSprite("dot-icon.png")) << "the first fish can still go up";
+
+    openShop();
+    play("tap-image btn-upgrade.png 1");
+    closeShop();
+    ASSERT_EQ(save("SELECT min(level) FROM my_plantableobject"), "5000");
+    panel().checkMarkerIcon();
+    EXPECT_FALSE(shownSprite("dot-icon.png")) << "nothing is left to buy";
+}
+
 TEST_F(AquariumMode, TrafficPanelTakesEveryTouchThatNoCarTakes) {
     open();
     play("panel traffic");
