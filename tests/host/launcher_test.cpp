@@ -404,11 +404,14 @@ TEST_F(LauncherProgram, WhatTakesTheLogsPlaceDuringPlayIsLeftAloneInOneLineAndPl
 }
 
 TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
-    writeFile(folder.path("bad.play"), "# A comment\n\nwait 0.1  # and another\r\ntap 10\nshot never.png\n");
+    writeFile(folder.path("bad.play"),
+              "# A comment\n \t\r\nwait 0.1  # and another\r\nrepeat 2 wait 0.1\ntap 10\nshot never.png\n");
     const auto outcome = ChildProcess(command({"--script", "bad.play"})).finish();
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.errors, "error: script line 4: an argument is missing\n");
+    EXPECT_EQ(outcome.errors, "error: script line 5: an argument is missing\n");
+    // Only the two steps played are answered: neither the comment, the blank line nor the bad step.
     EXPECT_THAT(outcome.output, testing::EndsWith("\n@ok\n"));
+    EXPECT_EQ(std::ranges::count(GameApplication::componentsSeparatedByString(outcome.output, "\n"), "@ok"), 2);
     EXPECT_FALSE(fs::exists(folder.path("never.png")));
 }
 
