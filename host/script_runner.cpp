@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iomanip>
@@ -38,6 +39,11 @@ bool matches(const std::string& pattern, std::string text) {
 
 void require(bool condition, const std::string& complaint) {
     if (!condition) throw std::runtime_error(complaint);
+}
+
+void requireInRange(bool isInRange, const std::string& word) {
+    require(isInRange, log::quoted(word) + " is out of range: no number may lie beyond " +
+                           std::to_string(static_cast<long>(kLargestNumber)) + " either way");
 }
 
 std::string absolute(const std::string& file) {
@@ -90,23 +96,26 @@ public:
         // A number too large even for a double reads as the largest one.
         const bool isRead = static_cast<bool>(stream >> value) || std::abs(value) == std::numeric_limits<double>::max();
         require(isRead && stream.eof(), log::quoted(word) + " is no number");
-        require(std::abs(value) <= kLargestNumber, log::quoted(word) + " is out of range: no number may lie beyond " +
-                                                       std::to_string(static_cast<long>(kLargestNumber)) +
-                                                       " either way");
+        requireInRange(std::abs(value) <= kLargestNumber, word);
         return value;
     }
 
-    double amount() {
+    double seconds() {
         const double value = number();
-        require(value >= 0, "a time or count cannot be negative");
+        require(value >= 0, "a time cannot be negative");
         return value;
     }
 
-    /// A whole number of at least 0.
+    /// One or more digits and nothing else, since a number read any other way could round, underflow or wrap to a
+    /// count that passes.
     std::size_t count() {
-        const double value = amount();
-        require(value == std::floor(value), log::quoted(words_[next_ - 1]) + " is no whole number");
-        return static_cast<std::size_t>(value);
+        const std::string word = text();
+        std::size_t value = 0;
+        const auto [stop, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
+        require(failure != std::errc::invalid_argument && stop == word.data() + word.size(),
+                log::quoted(word) + " is no whole number: a count is one or more digits");
+        requireInRange(failure == std::errc{} && value <= kLargestNumber, word);
+        return value;
     }
 
     Vec2 point() { return {number(), number()}; }
@@ -147,7 +156,7 @@ bool ScriptRunner::play(const std::string& line) {
 
 ScriptRunner::Step ScriptRunner::stepOf(Words words) {
     const std::string step = words.text();
-    if (step == "wait") return [this, seconds = words.last(words.amount())] { wait(seconds); };
+    if (step == "wait") return [this, seconds = words.last(words.seconds())] { wait(seconds); };
     if (step == "tap") return [this, point = words.last(words.point())] { tap(point); };
     if (step == "panel") return [this, id = panelIdOf(words.last(words.text()))] { launcher_.openPanel(id); };
     if (step == "dump") return [this, file = absolute(words.last(words.text()))] { dump(file); };
@@ -158,7 +167,7 @@ ScriptRunner::Step ScriptRunner::stepOf(Words words) {
     if (step == "drag") {
         const Vec2 from = words.point();
         const Vec2 to = words.point();
-        return [this, from, to, seconds = words.last(words.amount())] { drag(from, to, seconds); };
+        return [this, from, to, seconds = words.last(words.seconds())] { drag(from, to, seconds); };
     }
     if (step == "wheel") {
         const Vec2 point = words.point();
@@ -197,7 +206,7 @@ ScriptRunner::Step ScriptRunner::stepOf(Words words) {
 ScriptRunner::Step ScriptRunner::lookupOf(const std::string& verb, Kind kind, Words& words) {
     if (verb != "tap" && verb != "expect" && verb != "expect-no" && verb != "await") return {};
     const std::string pattern = words.text();
-    const double seconds = verb == "await" ? words.amount() : 0;
+    const double seconds = verb == "await" ? words.seconds() : 0;
     // Without one, an expect asks for a match at least, and a tap takes the first.
     std::optional<std::size_t> count;
     if ((verb == "expect" || verb == "tap") && !words.isEmpty()) count = words.count();

@@ -404,11 +404,14 @@ TEST_F(LauncherProgram, WhatTakesTheLogsPlaceDuringPlayIsLeftAloneInOneLineAndPl
 }
 
 TEST_F(LauncherProgram, ABadStepEndsTheScriptWithItsLineNumber) {
-    writeFile(folder.path("bad.play"), "# A comment\n\nwait 0.1  # and another\r\ntap 10\nshot never.png\n");
+    writeFile(folder.path("bad.play"),
+              "# A comment\n \t\r\nwait 0.1  # and another\r\nrepeat 2 wait 0.1\ntap 10\nshot never.png\n");
     const auto outcome = ChildProcess(command({"--script", "bad.play"})).finish();
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.errors, "error: script line 4: an argument is missing\n");
+    EXPECT_EQ(outcome.errors, "error: script line 5: an argument is missing\n");
+    // Only the two steps played are answered: neither the comment, the blank line nor the bad step.
     EXPECT_THAT(outcome.output, testing::EndsWith("\n@ok\n"));
+    EXPECT_EQ(std::ranges::count(GameApplication::componentsSeparatedByString(outcome.output, "\n"), "@ok"), 2);
     EXPECT_FALSE(fs::exists(folder.path("never.png")));
 }
 
@@ -575,23 +578,39 @@ TEST_F(LauncherSteps, EachKindOfBadStepIsNamed) {
                    {"await-text Never 0.1", "shown 0 times"}});
 }
 
-TEST_F(LauncherSteps, ACountIsAWholeNumberAndZeroMeansNoneIsShown) {
+TEST_F(LauncherSteps, ACountIsWrittenInDigitsAndZeroMeansNoneIsShown) {
     launch();
     // A new player sees one business, Juice Bar, with one buy button, and taps nothing here.
     countInput();
     play(R"(expect-text "Juice Bar" 1
             expect-text "No Such Business" 0
-            expect-image buy.png 1
-            expect-image nothing.png 0
+            expect-image buy.png 01
+            expect-image nothing.png 00
             repeat 0 tap-text "Juice Bar")");
     EXPECT_EQ(inputs, 0);
+    // A count is digits alone: each of these would read as 0 or 1 otherwise, and pass or play nothing.
+    constexpr const char* kNoCount = "is no whole number: a count is one or more digits";
     expectRefused({{"expect-text \"Juice Bar\" 0", "text \"Juice Bar\" is shown 1 times"},
                    {"expect-image buy.png 0", "picture \"buy.png\" is shown 1 times"},
                    {"expect-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
                    {"expect-image buy.png 0.5", "\"0.5\" is no whole number"},
                    {"tap-text \"Juice Bar\" 1.9", "\"1.9\" is no whole number"},
-                   {"expect-text \"Juice Bar\" -1", "negative"},
+                   {"expect-text \"Juice Bar\" -1", kNoCount},
+                   {"expect-text X 1e-400", kNoCount},
+                   {"expect-text \"Juice Bar\" 1e0", kNoCount},
+                   {"expect-image buy.png 1.0", kNoCount},
+                   {"expect-text X -0", kNoCount},
+                   {"expect-text X \" 0\"", kNoCount},
+                   {"expect-text X \"\"", kNoCount},
+                   {"tap-text \"Juice Bar\" +1", kNoCount},
+                   {"repeat 1e-400 wait 1", kNoCount},
+                   {"repeat 1e3 wait 0", kNoCount},
+                   // Far too long for any integer, or 2 to the 64th and 1, which would wrap to a match.
+                   {"expect-text X 99999999999999999999999999999999", "is out of range"},
+                   {"expect-text \"Juice Bar\" 18446744073709551617", "is out of range"},
+                   {"repeat 10000001 wait 0", "\"10000001\" is out of range: no number may lie beyond 10000000"},
                    {"tap-text \"Juice Bar\" 0", "matches are counted from 1"},
+                   {"tap-text \"Juice Bar\" 00", "matches are counted from 1"},
                    {"repeat 1.5 wait 1", "\"1.5\" is no whole number"},
                    // What a repeat would play is a bad step even when it is played no time at all.
                    {"repeat 0 tap-txt X", "unknown step \"tap-txt\""},
