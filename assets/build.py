@@ -16,6 +16,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+from kit.lists import UnequalLists
 from kit.outputs import Database, Rows
 
 SOURCES = Path(__file__).resolve().parent
@@ -56,11 +57,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder", type=Path, help="where the built assets go")
     folder = parser.parse_args().folder
+    try:
+        outputs = collect_outputs()
+    except UnequalLists as mistake:
+        # In one line and before the folder is touched; the status fails the build of the game too.
+        sys.exit(str(mistake))
     folder.mkdir(parents=True, exist_ok=True)
 
     manifest = folder / MANIFEST
     built = json.loads(manifest.read_text()) if manifest.exists() else {}
-    outputs = collect_outputs()
     digests = {path: hashlib.sha1(output.fingerprint()).hexdigest() for path, output in outputs.items()}
     stale = [path for path in outputs if built.get(path) != digests[path] or not (folder / path).exists()]
 

@@ -100,6 +100,19 @@ TEST_F(JavaHost, TheLogHasOneLineForEachCallAndStaysBounded) {
     EXPECT_LE(bytes, 1u << 20);
 }
 
+TEST_F(JavaHost, ALogPastItsSizeReplacesTheOneBeforeAndANewOneBegins) {
+    std::string full;
+    // 512 KB to the byte, so that any further line takes the log past its size.
+    for (int line = 0; line < 64 * 1024; ++line) full += "earlier\n";
+    writeFile(writable.path("host.log"), full);
+    writeFile(writable.path("host.log.1"), "the log before\n");
+    callStatic(kApplication, "setUserName", "next");
+
+    // Compared whole, as a difference would print half a megabyte.
+    EXPECT_TRUE(readFile(writable.path("host.log.1")) == full) << "the full log is not the one before";
+    EXPECT_EQ(hostLog(), "ApplicationManager.setUserName(\"next\")\n");
+}
+
 TEST_F(JavaHost, ALinkPlantedAsTheLogIsRefusedWithOneLine) {
     namespace fs = std::filesystem;
     TemporaryFolder outside;

@@ -1,5 +1,6 @@
 """The scenes that open the full-screen ad. Games of one genre share a scene, so a slogan stands for the title."""
 
+from kit.lists import paired
 from kit.palette import BLUE, CREAM, EARTH, GOLD, GREEN, NAVY, NIGHT, ORANGE, PINK, PURPLE, RED, SAND, SKY, SLATE
 from kit.palette import TURQUOISE, WHITE, WOOD, mix, shade
 from kit.svg import circle, path, place, rect, star, stroke
@@ -41,7 +42,8 @@ def treasure_hunt():
     rattle = keyed("rotation", (0, 0), (0.04, -5), (0.08, 5), (0.12, -5), (0.16, 5), (0.2, 0), (1, 0))
     loot = (gem(RED), coin(0, 0, 30), gem(TURQUOISE), coin(0, 0, 30), gem(PURPLE), gem(GREEN))
     spots = ((-250, 40), (-200, 190), (210, 200), (256, 50), (-262, -60), (230, -56))
-    flying = [Part(drawing, square(36), burst(x, y), at=(0, 70)) for drawing, (x, y) in zip(loot, spots)]
+    prizes = paired(("loot", loot), ("spots", spots))
+    flying = [Part(drawing, square(36), burst(x, y), at=(0, 70)) for drawing, (x, y) in prizes]
     box = assembly(Part(hoard, (-130, -48, 130, 58)), Part(lid, (-142, -68, 142, 32), opening),
                    Part(chest, (-142, 24, 142, 162)), motions=(rattle,), pivot=(0, 160))
     return staged("Find the treasure!", ORANGE, *flying, box)

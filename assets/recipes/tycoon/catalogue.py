@@ -1,5 +1,6 @@
 """The prices, incomes and milestones of the two catalogues. A is the brisk one, B the patient one."""
 
+from kit.lists import paired
 from kit.outputs import CATALOGUES, CATALOGUE_A, CATALOGUE_B, Rows, insert
 from recipes.tycoon.businesses import BUSINESSES, FIRST_UNIT_ID
 
@@ -62,8 +63,8 @@ MILESTONES = (
 )
 
 
-def unit_rows(units):
-    for index, (business, numbers) in enumerate(zip(BUSINESSES, units)):
+def unit_rows(name, units):
+    for index, (business, numbers) in enumerate(paired(("BUSINESSES", BUSINESSES), (name, units))):
         yield {
             "product_id": index + 1,
             "unit_id": FIRST_UNIT_ID + index,
@@ -71,7 +72,7 @@ def unit_rows(units):
             "unit_name": business.name,
             "manager_image": index + 1,
             "income_percent": INCOME_PERCENT,
-            **dict(zip(COLUMNS, numbers)),
+            **dict(paired(("COLUMNS", COLUMNS), (f"row {index + 1} of {name}", numbers))),
         }
 
 
@@ -87,6 +88,6 @@ def milestone_rows():
 
 
 def recipes():
-    yield Rows(CATALOGUE_A, insert("productionunit_info", unit_rows(UNITS_A)))
-    yield Rows(CATALOGUE_B, insert("productionunit_info", unit_rows(UNITS_B)))
+    yield Rows(CATALOGUE_A, insert("productionunit_info", unit_rows("UNITS_A", UNITS_A)))
+    yield Rows(CATALOGUE_B, insert("productionunit_info", unit_rows("UNITS_B", UNITS_B)))
     yield Rows(CATALOGUES, insert("achivement_info", milestone_rows()))

@@ -1,5 +1,6 @@
 """The ten managers and the player, from one face with different hair, clothes and hats."""
 
+from kit.lists import paired
 from kit.outputs import Picture
 from kit.palette import (
     BLUE, EARTH, GOLD, GREEN, MIST, NAVY, ORANGE, PURPLE, RED, SKINS, SKY, SLATE, STEEL, WHITE, light, shade,
@@ -133,5 +134,5 @@ def recipes():
     frame = plate(0, 0, SIZE, SIZE, linear(light(GOLD), GOLD), shade(ORANGE), 22, 3)
     yield Picture("Images/Prosperon/manager-bg.png", document(SIZE, SIZE, frame))
     yield Picture("Images/Prosperon/Manager/manager-blank.png", vacancy())
-    for number, (draw, business) in enumerate(zip(MANAGERS, BUSINESSES), 1):
+    for number, (draw, business) in enumerate(paired(("MANAGERS", MANAGERS), ("BUSINESSES", BUSINESSES)), 1):
         yield Picture(f"Images/Prosperon/Manager/manager-{number}.png", portrait(draw, business.colour))
