@@ -76,6 +76,34 @@ TEST_F(DurabilityNotice, AManagedBusinessThatFailsEverySecondLeavesOneNoticeForE
     expectOneReport();
 }
 
+// The player has just read what a spell that ends and begins again while its alert is open would say. One that begins
+// once the alert is closed is told again.
+TEST_F(DurabilityNotice, ASpellThatEndsAndBeginsAgainWhileItsAlertIsOpenIsNotToldTwice) {
+    storeSetting("prosperontutorial", "5");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1)");
+    launch();
+    const auto money = [this] { return save("SELECT amount FROM resources WHERE resid=2"); };
+    disk.failFrom(1, SQLITE_FULL);
+    play("wait 2.5");
+    expectNotices(1, "The disk is full*");
+
+    disk.mend();
+    const std::string refused = money();
+    play("wait 2");
+    EXPECT_NE(money(), refused) << "the first spell is over";
+    disk.failFrom(1, SQLITE_FULL);
+    play("wait 2.5");
+    EXPECT_TRUE(disk.hasFailed());
+    expectInTurn({"The disk is full*"});
+
+    disk.mend();
+    play("wait 2");
+    disk.failFrom(1, SQLITE_FULL);
+    play("wait 2.5");
+    expectNotices(1, "The disk is full*");
+    expectOneReport();
+}
+
 TEST_F(DurabilityNotice, AManagedMineWhoseDeliveriesFailLeavesOneNotice) {
     save(R"(INSERT INTO my_mine (level, managerid, storage) VALUES (5, 1, '1000');
             INSERT INTO my_elevator (level, managerid, storage) VALUES (5, 1, '3000');
