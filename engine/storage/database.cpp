@@ -324,7 +324,8 @@ void Database::answer(bool isWritten) {
 }
 
 void Database::setFailure(std::optional<Failure> failure) {
-    if (std::exchange(failure_, failure).has_value() == failure.has_value()) return;
+    // A new cause is news too: one that the file keeps is put right in another way than a disk without room.
+    if (std::exchange(failure_, failure) == failure) return;
     if (failureObserver_) failureObserver_(failure);
 }
 

@@ -76,7 +76,8 @@ public:
         /// Any other refusal of a write, such as an error of the disk.
         Refused,
     };
-    /// Told when writes begin to fail, with why, and when one reaches the file again, with nothing.
+    /// Told when writes begin to fail, with why, again whenever a later failure finds another cause, as when a disk
+    /// that was full gives way to a file that is read-only, and when one reaches the file again, with nothing.
     using FailureObserver = std::function<void(std::optional<Failure>)>;
 
     Database() = default;
@@ -96,7 +97,8 @@ public:
 
     /// Replaces the observer, and tells the new one at once if writes are failing.
     void observeFailures(FailureObserver observer);
-    /// Why writes are failing: from the first that failed, or a failed opening, until one reaches the file again.
+    /// Why writes are failing, as the last that failed found: from the first, or a failed opening, until one reaches
+    /// the file again.
     std::optional<Failure> failure() const { return failure_; }
     const std::string& path() const { return path_; }
 

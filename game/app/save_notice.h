@@ -13,11 +13,11 @@ namespace game {
 /// Tells the player in an alert that progress is not being saved, and what to do. A trouble of the disk, which ends by
 /// itself once the disk takes writes again, is told once for each spell in which any of the files that hold progress
 /// has it, which lasts until every one of them takes writes again. A file that stays refused for the rest of the run,
-/// such as a damaged one, is told once on its own, and keeps no spell going for the others. Each purchase that the save
-/// refuses repeats the save's own cause, unless that is on screen already. The alert appears at the start of the next
-/// frame, never in the middle of what is being saved; one told while another is on screen follows once that is closed.
-/// When one of them takes writes again, the others in the spell write what they keep for later (`Database::writeLater`)
-/// at the start of the next frame.
+/// such as a damaged one, is told once on its own, also when that shows only during a spell, and keeps no spell going
+/// for the others. Each purchase that the save refuses repeats the save's own cause, unless that is on screen already.
+/// The alert appears at the start of the next frame, never in the middle of what is being saved; one told while another
+/// is on screen follows once that is closed. When one of them takes writes again, the others in the spell write what
+/// they keep for later (`Database::writeLater`) at the start of the next frame.
 class SaveNotice : public Service<SaveNotice> {
 public:
     static constexpr const char* kTitle = "Progress cannot be saved";

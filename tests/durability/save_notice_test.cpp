@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "tests/support/faulty_disk.h"
@@ -73,6 +74,34 @@ TEST_F(DurabilityNotice, AManagedBusinessThatFailsEverySecondLeavesOneNoticeForE
         EXPECT_NE(save("SELECT amount FROM resources WHERE resid=2"), money) << "saving works again";
         expectNotices(0);
     }
+    expectOneReport();
+}
+
+// The player has just read what a spell that ends and begins again while its alert is open would say. One that begins
+// once the alert is closed is told again.
+TEST_F(DurabilityNotice, ASpellThatEndsAndBeginsAgainWhileItsAlertIsOpenIsNotToldTwice) {
+    storeSetting("prosperontutorial", "5");
+    save("INSERT INTO my_productionunit (my_productid, level, hasmanager) VALUES (1001, 1, 1)");
+    launch();
+    const auto money = [this] { return save("SELECT amount FROM resources WHERE resid=2"); };
+    disk.failFrom(1, SQLITE_FULL);
+    play("wait 2.5");
+    expectNotices(1, "The disk is full*");
+
+    disk.mend();
+    const std::string refused = money();
+    play("wait 2");
+    EXPECT_NE(money(), refused) << "the first spell is over";
+    disk.failFrom(1, SQLITE_FULL);
+    play("wait 2.5");
+    EXPECT_TRUE(disk.hasFailed());
+    expectInTurn({"The disk is full*"});
+
+    disk.mend();
+    play("wait 2");
+    disk.failFrom(1, SQLITE_FULL);
+    play("wait 2.5");
+    expectNotices(1, "The disk is full*");
     expectOneReport();
 }
 
@@ -231,6 +260,75 @@ INSTANTIATE_TEST_SUITE_P(
         // What is left is sound, but it would be made anew without the settings.
         SettingsDamage{"WithoutItsTable", [](const std::string& settings) { sql(settings, "DROP TABLE settings"); }}),
     [](const auto& damage) { return std::string(damage.param.name); });
+
+struct LastingDuringSpell {
+    const char* name;
+    /// The file that a full disk keeps from saving, and the one that then stays refused for the run: the other one, or
+    /// the same one, whose trouble turns out to be of the file itself.
+    const char* inSpell;
+    const char* lasting;
+    /// What SQLite and the system then give for that file's writes.
+    int code;
+    int systemError;
+    const char* message;
+
+    friend void PrintTo(const LastingDuringSpell& trouble, std::ostream* stream) { *stream << trouble.name; }
+};
+
+class DurabilityLastingDuringSpell : public DurabilityNotice, public testing::WithParamInterface<LastingDuringSpell> {
+protected:
+    FaultyDisk& diskOf(const std::string& file) { return file == "scores.sqlite" ? disk : settingsDisk; }
+
+    FaultyDisk settingsDisk{options.dataFolder + "/settings.sqlite"};
+};
+
+// A file that goes bad during play is put right in its own way, so it is told on its own even while a spell of a full
+// disk is on screen, and only once.
+TEST_P(DurabilityLastingDuringSpell, IsToldOnceOnItsOwn) {
+    const auto& [name, inSpell, lasting, code, systemError, message] = GetParam();
+    save("INSERT INTO my_plantableobject (plantableobjectid, aquarium, position, level) VALUES (1, 0, 0, 1)");
+    launch();
+    // Each time the fish pays, its coins go to the save and its experience to the settings.
+    play("panel aquarium\nwait 0.1");
+    diskOf(inSpell).failFrom(1, SQLITE_FULL);
+    play("wait 2.5");
+    expectNotices(1, "The disk is full*");
+    // The system's reason for a refused write of the save, such as a forbidden file, comes only with its next one.
+    diskOf(lasting).failFrom(1, code, systemError);
+    play("wait 4.5");
+    EXPECT_TRUE(diskOf(lasting).hasFailed());
+    expectInTurn({"The disk is full*", message});
+    play("wait 4");
+    expectNotices(0);
+    launcher.reset();
+    // Each file's first failure.
+    const auto report = [](const std::string& file) {
+        return "error: progress cannot be saved in [^\n]*" + file + ": [^\n]*\n";
+    };
+    EXPECT_THAT(errors.take(),
+                MatchesRegex(report(inSpell) + (lasting == std::string(inSpell) ? "" : report(lasting))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durability, DurabilityLastingDuringSpell,
+    testing::Values(LastingDuringSpell{"SettingsDamaged", "scores.sqlite", "settings.sqlite", SQLITE_CORRUPT, 0,
+                                       "The settings are damaged, and are kept as they are: settings.sqlite in *"},
+                    LastingDuringSpell{"SettingsReadOnly", "scores.sqlite", "settings.sqlite", SQLITE_READONLY, 0,
+                                       "The settings are read-only: settings.sqlite in *"},
+                    LastingDuringSpell{"SettingsForbidden", "scores.sqlite", "settings.sqlite", SQLITE_IOERR_WRITE,
+                                       EACCES, "The game is not allowed to read the settings: settings.sqlite in *"},
+                    LastingDuringSpell{"SaveDamaged", "settings.sqlite", "scores.sqlite", SQLITE_CORRUPT, 0,
+                                       "The save is damaged, and is kept as it is: scores.sqlite in *"},
+                    LastingDuringSpell{"SaveReadOnly", "settings.sqlite", "scores.sqlite", SQLITE_READONLY, 0,
+                                       "The save is read-only: scores.sqlite in *"},
+                    LastingDuringSpell{"SaveForbidden", "settings.sqlite", "scores.sqlite", SQLITE_IOERR_WRITE, EACCES,
+                                       "The game is not allowed to read the save: scores.sqlite in *"},
+                    LastingDuringSpell{"SaveItselfReadOnly", "scores.sqlite", "scores.sqlite", SQLITE_READONLY, 0,
+                                       "The save is read-only: scores.sqlite in *"},
+                    LastingDuringSpell{"SettingsThemselvesDamaged", "settings.sqlite", "settings.sqlite",
+                                       SQLITE_CORRUPT, 0,
+                                       "The settings are damaged, and are kept as they are: settings.sqlite in *"}),
+    [](const auto& trouble) { return std::string(trouble.param.name); });
 
 class DurabilityMissingRow : public DurabilityNotice, public testing::WithParamInterface<const char*> {};
 

@@ -269,6 +269,11 @@ TEST_F(EngineStorage, AnObserverHearsWhenWritesBeginToFailAndWhenTheyReachTheFil
     EXPECT_FALSE(writeTogether());
     EXPECT_FALSE(write());
     EXPECT_THAT(heard, ElementsAre(Failure::Full));
+    // Then the file itself turns out to refuse writes, whatever room the disk has: a new cause, heard once.
+    disk.failFrom(1, SQLITE_READONLY);
+    EXPECT_FALSE(write());
+    EXPECT_FALSE(writeTogether());
+    EXPECT_THAT(heard, ElementsAre(Failure::Full, Failure::ReadOnly));
     disk.mend();
     EXPECT_TRUE(writeTogether());
     EXPECT_TRUE(write());
@@ -276,7 +281,7 @@ TEST_F(EngineStorage, AnObserverHearsWhenWritesBeginToFailAndWhenTheyReachTheFil
     EXPECT_FALSE(writeTogether());
     disk.mend();
     EXPECT_TRUE(write());
-    EXPECT_THAT(heard, ElementsAre(Failure::Full, std::nullopt, Failure::Refused, std::nullopt));
+    EXPECT_THAT(heard, ElementsAre(Failure::Full, Failure::ReadOnly, std::nullopt, Failure::Refused, std::nullopt));
     EXPECT_EQ(save.failure(), std::nullopt);
     EXPECT_THAT(errors.take(), HasSubstr("disk is full"));
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <new>
@@ -21,6 +22,7 @@ struct FaultyDisk::Trouble {
     int failingFrom = 0;
     bool failsOnce = false;
     int code = SQLITE_OK;
+    int systemError = 0;
     int count = 0;
     bool hasFailed = false;
     bool isCopying = false;
@@ -47,7 +49,8 @@ constexpr std::size_t kInnerOffset =
 sqlite3_vfs* below = nullptr;
 sqlite3_vfs layer;
 std::array<sqlite3_io_methods, 4> methods;
-FaultyDisk::Trouble* current = nullptr;
+/// The troubles of the faulty disks that stand, each for files of its own.
+std::vector<FaultyDisk::Trouble*> troubles;
 /// The files of the watched database that are open, through which it is copied without a descriptor of its own: closing
 /// one would release the locks that SQLite holds on the file.
 std::vector<File*> openFiles;
@@ -60,11 +63,17 @@ sqlite3_file* inner(sqlite3_file* file) {
     return outer(file).inner;
 }
 
-bool isWatched(const File& file) {
-    return current && std::ranges::any_of(current->databases, [&](const std::string& database) {
-               return std::ranges::any_of(kWatchedSuffixes,
-                                          [&](const char* suffix) { return file.name == database + suffix; });
-           });
+bool watches(const FaultyDisk::Trouble& trouble, const std::string& name) {
+    return std::ranges::any_of(trouble.databases, [&](const std::string& database) {
+        return std::ranges::any_of(kWatchedSuffixes, [&](const char* suffix) { return name == database + suffix; });
+    });
+}
+
+/// The trouble of the disk that watches the file, or nothing.
+FaultyDisk::Trouble* troubleOf(const File& file) {
+    const auto found = std::ranges::find_if(
+        troubles, [&](const FaultyDisk::Trouble* trouble) { return watches(*trouble, file.name); });
+    return found == troubles.end() ? nullptr : *found;
 }
 
 std::string contentsOf(const std::string& path) {
@@ -77,28 +86,31 @@ std::string contentsOf(const std::string& path) {
     return contents;
 }
 
-void copyDatabases() {
-    const std::string folder = current->folder.path(std::to_string(++current->copiesMade));
-    for (const std::string& database : current->databases) {
+void copyDatabases(FaultyDisk::Trouble& trouble) {
+    const std::string folder = trouble.folder.path(std::to_string(++trouble.copiesMade));
+    for (const std::string& database : trouble.databases) {
         const std::string copy = folder + '/' + fs::path(database).filename().string();
         for (const std::string suffix : {"", "-wal"}) {
             const std::string contents = contentsOf(database + suffix);
             if (!contents.empty()) writeFile(copy + suffix, contents);
         }
     }
-    current->copies.push_back(folder + '/' + fs::path(current->databases.front()).filename().string());
+    trouble.copies.push_back(folder + '/' + fs::path(trouble.databases.front()).filename().string());
 }
 
 /// The result for a write or sync that the trouble stops, or SQLITE_OK for one to let through.
 int troubleFor(sqlite3_file* file, bool writes) {
-    if (!isWatched(outer(file)) || (!current->failingFrom && !current->isCopying)) return SQLITE_OK;
-    ++current->count;
-    if (current->failingFrom &&
-        (current->failsOnce ? current->count == current->failingFrom : current->count >= current->failingFrom)) {
-        current->hasFailed = true;
-        return current->code;
+    FaultyDisk::Trouble* trouble = troubleOf(outer(file));
+    if (!trouble || (!trouble->failingFrom && !trouble->isCopying)) return SQLITE_OK;
+    ++trouble->count;
+    if (trouble->failingFrom &&
+        (trouble->failsOnce ? trouble->count == trouble->failingFrom : trouble->count >= trouble->failingFrom)) {
+        trouble->hasFailed = true;
+        // For SQLite to find where it asks the system why the call failed.
+        if (trouble->systemError) errno = trouble->systemError;
+        return trouble->code;
     }
-    if (writes && current->isCopying) copyDatabases();
+    if (writes && trouble->isCopying) copyDatabases(*trouble);
     return SQLITE_OK;
 }
 
@@ -153,7 +165,8 @@ void fillMethods() {
                 [](sqlite3_file* file) { return inner(file)->pMethods->xDeviceCharacteristics(inner(file)); },
             .xShmMap =
                 [](sqlite3_file* file, int region, int size, int extends, void volatile** memory) {
-                    if (isWatched(outer(file)) && current->indexRefusal) return current->indexRefusal;
+                    const FaultyDisk::Trouble* trouble = troubleOf(outer(file));
+                    if (trouble && trouble->indexRefusal) return trouble->indexRefusal;
                     return inner(file)->pMethods->xShmMap(inner(file), region, size, extends, memory);
                 },
             .xShmLock = [](sqlite3_file* file, int offset, int count,
@@ -226,23 +239,26 @@ void installLayer() {
 }  // namespace
 
 FaultyDisk::FaultyDisk(const std::vector<std::string>& databases) : trouble_(std::make_unique<Trouble>()) {
-    if (current) throw std::logic_error("one faulty disk at a time");
     installLayer();
     for (const std::string& database : databases) {
         fs::create_directories(fs::path(database).parent_path());
-        trouble_->databases.push_back(fs::weakly_canonical(database));
+        const std::string path = fs::weakly_canonical(database);
+        if (std::ranges::any_of(troubles, [&](const Trouble* other) { return watches(*other, path); }))
+            throw std::logic_error("one faulty disk for each file");
+        trouble_->databases.push_back(path);
     }
-    current = trouble_.get();
+    troubles.push_back(trouble_.get());
 }
 
 FaultyDisk::~FaultyDisk() {
-    current = nullptr;
+    std::erase(troubles, trouble_.get());
 }
 
-void FaultyDisk::failFrom(int count, int code) {
+void FaultyDisk::failFrom(int count, int code, int systemError) {
     trouble_->failingFrom = count;
     trouble_->failsOnce = false;
     trouble_->code = code;
+    trouble_->systemError = systemError;
     trouble_->hasFailed = false;
 }
 

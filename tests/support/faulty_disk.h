@@ -7,8 +7,9 @@
 namespace test {
 
 /// Stands between SQLite and the disk for some database files and their journals, and troubles their writes and syncs
-/// as the test asks. It serves every connection of the process, so it is made before the game opens the files. One at
-/// a time; outside the trouble that it is asked for, every call goes straight through.
+/// as the test asks. It serves every connection of the process, so it is made before the game opens the files. Several
+/// may stand at once, each for files of its own; outside the trouble that it is asked for, every call goes straight
+/// through.
 class FaultyDisk {
 public:
     explicit FaultyDisk(const std::string& database) : FaultyDisk(std::vector{database}) {}
@@ -19,8 +20,9 @@ public:
     ~FaultyDisk();
 
     /// Counting from the last `mend`, the Nth write or sync and every one after it fail with `code` (such as
-    /// SQLITE_FULL), as on a disk that has filled up, until the next `mend`. 0 lets them all through.
-    void failFrom(int count, int code);
+    /// SQLITE_FULL), as on a disk that has filled up, until the next `mend`. 0 lets them all through. A `systemError`
+    /// is what the system then gives as its reason (such as EACCES, with SQLITE_IOERR_WRITE).
+    void failFrom(int count, int code, int systemError = 0);
     /// Counting from the last `mend`, the Nth write or sync alone fails with `code`, as on a disk that was full for the
     /// moment.
     void failOnly(int count, int code);
