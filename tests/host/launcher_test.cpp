@@ -122,6 +122,9 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"stray"}, "stray"},
         {{"--size", "540"}, "--size"},
         {{"--size", "540x99999"}, "--size"},
+        // The screens are laid out for an upright phone.
+        {{"--size", "1280x720"}, "--size takes an upright frame"},
+        {{"--script", "-", "--size", "960x540"}, "--size takes an upright frame"},
         {{"--safe-area", "0,0,0x900"}, "--safe-area"},
         {{"--safe-area", "0,40,540x960"}, "--safe-area"},
         {{"--panel", "moon"}, "moon"},
@@ -160,6 +163,7 @@ TEST_F(LauncherProgram, TheValuesOfTheCommandLineAreQuotedInTheirMessages) {
     const std::vector<std::pair<Words, std::string>> cases{
         {{"--script", "-", "--data-dir", "file/a\nb"}, R"(cannot write to "file/a\nb": Not a directory)"},
         {{"--size", "540x\n960"}, R"(--size takes WxH, each from 200 to 4096, not "540x\n960")"},
+        {{"--size", "961x960"}, R"(--size takes an upright frame, at most as wide as it is tall, not "961x960")"},
         {{"--safe-area", "0,0,\x1b[2J"}, R"(--safe-area takes X,Y,WxH, not "0,0,\x1B[2J")"},
         {{"--seed", "7\n8"}, R"(--seed takes a whole number from 0 to 4294967295, not "7\n8")"},
         {{"--seed", "4294967296"}, R"(--seed takes a whole number from 0 to 4294967295, not "4294967296")"},
@@ -225,6 +229,17 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
         scripted.insert(scripted.end(), arguments.begin(), arguments.end());
         expectRefusal(command(scripted, {*display}), reason);
     }
+}
+
+TEST_F(LauncherProgram, ASquareFrameIsPlayedLikeAnUprightOne) {
+    // A new player's first two steps, the second of which points at Expand.
+    ChildProcess game(command({"--script", "-", "--size", "960x960"}));
+    for (const char* step : {"tap-image buy.png", "tap-text \"Tap to start\"", "await-text \"Tap to start\" 2",
+                             "tap-text \"Tap to start\"", "await-text \"Tap to start\" 2", "expect-image tutorial.png",
+                             "tap-image buy-upgrade-button.png", "expect-text \"2 / 10\""}) {
+        ASSERT_TRUE(game.step(step)) << step << ": " << game.finish().errors;
+    }
+    EXPECT_EQ(game.finish().errors, "");
 }
 
 TEST_F(LauncherProgram, TheMessageBoxEndsWithTheGame) {
