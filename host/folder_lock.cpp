@@ -10,9 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/base/log.h"
+#include "engine/storage/database.h"
 #include "engine/storage/files.h"
 
 namespace host {
@@ -20,16 +22,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The files that the game and the Java side keep beside the lock. SQLite and Java follow a link planted under one of
-/// these names out of the folder, and opening a pipe there waits for a writer for ever.
-constexpr std::array kKeptFiles{"scores.sqlite", "settings.sqlite", "host.log", "host.log.1"};
+/// The save and the settings, which the game keeps, and the logs, which the Java side keeps.
+constexpr std::array kStores{"scores.sqlite", "settings.sqlite"};
+constexpr std::array kLogs{"host.log", "host.log.1"};
 /// Holds only files, which every launch replaces and whose journals it removes.
 constexpr const char* kShippedFolder = "BinaryDatabase";
+
+/// The files kept beside the lock: the stores with those that SQLite keeps beside each, and the logs. SQLite and Java
+/// follow a link planted under one of these names out of the folder, and opening a pipe there waits for a writer for
+/// ever.
+std::vector<std::string> keptFiles() {
+    std::vector<std::string> names;
+    for (const std::string store : kStores) {
+        names.push_back(store);
+        for (const char* suffix : engine::Database::kJournalSuffixes) names.push_back(store + suffix);
+    }
+    names.insert(names.end(), kLogs.begin(), kLogs.end());
+    return names;
+}
 
 /// Why something under one of the game's names is not what the game would have put there, if it is not.
 std::optional<std::string> findPlanted(const std::string& folder) {
     const fs::path absolute = fs::absolute(folder);
-    for (const char* name : kKeptFiles) {
+    for (const std::string& name : keptFiles()) {
         if (!engine::files::isRegularOrAbsent(absolute / name)) {
             return engine::log::quoted(folder + '/' + name) + " is not a regular file";
         }

@@ -9,8 +9,8 @@ namespace host {
 class FolderLock {
 public:
     /// Creates the folder if need be. Throws `engine::StartupError` when it is not writable, is claimed already, or
-    /// holds a link, a pipe or a folder where the game keeps a file, or anything but a folder where it keeps one. The
-    /// folder itself may be a link.
+    /// holds anything but a plain file where the game or SQLite keeps a file, or anything but a folder where the game
+    /// keeps one. The folder itself may be a link.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

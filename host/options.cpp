@@ -32,6 +32,11 @@ engine::Size frameSizeOf(const std::string& text) {
         throw std::invalid_argument("--size takes WxH, each from " + std::to_string(kSmallestSide) + " to " +
                                     std::to_string(kLargestSide) + ", not " + engine::log::quoted(text));
     }
+    // The screens are laid out for an upright phone: on its side, the bars cover the buttons and the tutorial's hand.
+    if (width > height) {
+        throw std::invalid_argument("--size takes an upright frame, at most as wide as it is tall, not " +
+                                    engine::log::quoted(text));
+    }
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
@@ -82,7 +87,7 @@ std::optional<Options> Options::parse(int argumentCount, const char* const* argu
     command
         .add_option_function<std::string>(
             "--size", [&](const std::string& size) { options.frameSize = frameSizeOf(size); },
-            "The frame (default 540x960)")
+            "The frame, at most as wide as it is tall (default 540x960)")
         ->type_name("WxH");
     command
         .add_option_function<std::string>(

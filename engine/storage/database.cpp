@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -16,7 +15,6 @@ namespace {
 
 /// Long enough to outlast another program's look at the file.
 constexpr int kBusyMilliseconds = 100;
-constexpr std::array kJournalSuffixes{"-wal", "-shm", "-journal"};
 /// The pages that the log grows to before it is folded in: at most SQLite's usual number, and at least what the file
 /// holds, or this for a file of very few pages.
 constexpr int kMostLogPages = 1000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -61,6 +62,8 @@ public:
 
     /// The room on a disk below which a save spares it, as `Kind::Save` tells.
     static constexpr std::uintmax_t kLittleRoom = std::uintmax_t{1} << 20;
+    /// What SQLite appends to a database file's name for the files that it keeps beside it.
+    static constexpr std::array kJournalSuffixes{"-wal", "-shm", "-journal"};
 
     /// What keeps writes from reaching the file.
     enum class Failure {

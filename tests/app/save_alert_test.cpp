@@ -1,10 +1,12 @@
 // The alert that tells the player that progress cannot be saved: its text on every screen, and its advice.
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/alert_view.h"
@@ -167,8 +169,14 @@ TEST(SaveAdvice, TheAlertSaysWhatIsWrongAndWhatToDo) {
     const auto damage = [](const std::string& file) { writeFile(file, readFile(file).substr(0, 100)); };
     const auto forbid = [](const std::string& file) { fs::permissions(file, fs::perms::none); };
     const auto lock = [](const std::string& file) { fs::permissions(file, fs::perms::owner_read); };
-    // Where a journal should be, SQLite could not even look for one.
-    const auto block = [](const std::string& file) { fs::create_directory(file + "-journal"); };
+    // Another program keeps the file to itself, so that SQLite cannot even read it.
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(nullptr, sqlite3_close);
+    const auto hold = [&holder](const std::string& file) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        holder.reset(connection);
+        sqlite3_exec(connection, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+    };
     for (const auto& [cause, file, prepare, advice] : {
              Case{"damaged", "scores.sqlite", damage, "The save is damaged, and is kept as it is: scores.sqlite in *"},
              {"mode 000", "scores.sqlite", forbid,
@@ -177,7 +185,7 @@ TEST(SaveAdvice, TheAlertSaysWhatIsWrongAndWhatToDo) {
               "The settings are read-only: settings.sqlite in *. Allow writing to them, then start the game again."},
              {"settings mode 000", "settings.sqlite", forbid,
               "The game is not allowed to read the settings: settings.sqlite in *. Allow reading and writing them,*"},
-             {"settings unopened", "settings.sqlite", block,
+             {"settings unopened", "settings.sqlite", hold,
               "The settings could not be opened, and are kept as they are: settings.sqlite in *"},
          }) {
         SCOPED_TRACE(cause);
@@ -198,6 +206,7 @@ TEST(SaveAdvice, TheAlertSaysWhatIsWrongAndWhatToDo) {
         const ChildProcess::Outcome outcome = game.finish();
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_THAT(outcome.errors, HasSubstr("error: progress cannot be saved in " + path));
+        holder.reset();
         fs::permissions(path, fs::perms::owner_all);
     }
 }

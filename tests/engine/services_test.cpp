@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <limits>
 #include <map>
@@ -564,6 +565,34 @@ TEST_F(EngineStorage, AWriteReplacesNothingButAPlainFile) {
     EXPECT_FALSE(files::write(target.path("new"), "written"));
     EXPECT_EQ(fs::symlink_status(target.path("new.part")).type(), fs::file_type::fifo);
     EXPECT_FALSE(fs::exists(target.path("new")));
+}
+
+TEST_F(EngineStorage, ASaveBesideAnythingButAFileUnderAJournalsNameIsLeftUnopened) {
+    namespace fs = std::filesystem;
+    const std::string file = target.path("save.sqlite");
+    const std::string outside = target.path("outside");
+    writeFile(outside, "kept");
+    fs::permissions(outside, fs::perms::owner_read);
+    // SQLite would wait on a pipe for ever, and follow a link, taking the write protection off what it leads to.
+    const std::map<std::string, std::function<void(const std::string&)>> kinds{
+        {"a link", [&](const std::string& path) { fs::create_symlink(outside, path); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }}};
+    for (const std::string suffix : {"-wal", "-shm", "-journal"}) {
+        for (const auto& [kind, plant] : kinds) {
+            SCOPED_TRACE(kind + " at " + suffix);
+            plant(file + suffix);
+            const fs::file_type planted = fs::symlink_status(file + suffix).type();
+            Database save;
+            EXPECT_FALSE(save.open(file, Database::Kind::Save));
+            EXPECT_EQ(save.failure(), Database::Failure::Unopened);
+            EXPECT_THAT(errors.take(), MatchesRegex("error: [^\n]*save.sqlite" + suffix + " is not a regular file\n"));
+            EXPECT_EQ(fs::symlink_status(file + suffix).type(), planted);
+            EXPECT_FALSE(fs::exists(file));
+            fs::remove(file + suffix);
+        }
+    }
+    EXPECT_EQ(readFile(outside), "kept");
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_read);
 }
 
 TEST_F(EngineStorage, PropertyListsAreReadAsNestedDictionaries) {

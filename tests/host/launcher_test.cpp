@@ -122,6 +122,9 @@ TEST_F(LauncherProgram, RefusesABadStartInOneLineAndChangesNothing) {
         {{"stray"}, "stray"},
         {{"--size", "540"}, "--size"},
         {{"--size", "540x99999"}, "--size"},
+        // The screens are laid out for an upright phone.
+        {{"--size", "1280x720"}, "--size takes an upright frame"},
+        {{"--script", "-", "--size", "960x540"}, "--size takes an upright frame"},
         {{"--safe-area", "0,0,0x900"}, "--safe-area"},
         {{"--safe-area", "0,40,540x960"}, "--safe-area"},
         {{"--panel", "moon"}, "moon"},
@@ -160,6 +163,7 @@ TEST_F(LauncherProgram, TheValuesOfTheCommandLineAreQuotedInTheirMessages) {
     const std::vector<std::pair<Words, std::string>> cases{
         {{"--script", "-", "--data-dir", "file/a\nb"}, R"(cannot write to "file/a\nb": Not a directory)"},
         {{"--size", "540x\n960"}, R"(--size takes WxH, each from 200 to 4096, not "540x\n960")"},
+        {{"--size", "961x960"}, R"(--size takes an upright frame, at most as wide as it is tall, not "961x960")"},
         {{"--safe-area", "0,0,\x1b[2J"}, R"(--safe-area takes X,Y,WxH, not "0,0,\x1B[2J")"},
         {{"--seed", "7\n8"}, R"(--seed takes a whole number from 0 to 4294967295, not "7\n8")"},
         {{"--seed", "4294967296"}, R"(--seed takes a whole number from 0 to 4294967295, not "4294967296")"},
@@ -225,6 +229,17 @@ TEST_F(LauncherProgram, ALaunchThatCannotGoOnSaysWhyInAWindowOutsideAScript) {
         scripted.insert(scripted.end(), arguments.begin(), arguments.end());
         expectRefusal(command(scripted, {*display}), reason);
     }
+}
+
+TEST_F(LauncherProgram, ASquareFrameIsPlayedLikeAnUprightOne) {
+    // A new player's first two steps, the second of which points at Expand.
+    ChildProcess game(command({"--script", "-", "--size", "960x960"}));
+    for (const char* step : {"tap-image buy.png", "tap-text \"Tap to start\"", "await-text \"Tap to start\" 2",
+                             "tap-text \"Tap to start\"", "await-text \"Tap to start\" 2", "expect-image tutorial.png",
+                             "tap-image buy-upgrade-button.png", "expect-text \"2 / 10\""}) {
+        ASSERT_TRUE(game.step(step)) << step << ": " << game.finish().errors;
+    }
+    EXPECT_EQ(game.finish().errors, "");
 }
 
 TEST_F(LauncherProgram, TheMessageBoxEndsWithTheGame) {
@@ -297,16 +312,23 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderIsRefusedAndReachesNothingOu
         std::string name;
         std::function<void(const std::string&)> plant;
     };
-    const std::vector<Kind> kinds{
+    std::vector<Kind> kinds{
         {"a link to a file", [&](const std::string& path) { fs::create_symlink(outside + "file", path); }},
         {"a link to a folder", [&](const std::string& path) { fs::create_directory_symlink(outside, path); }},
         {"a dangling link", [&](const std::string& path) { fs::create_symlink(outside + "missing", path); }},
         {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
         {"a folder", [](const std::string& path) { fs::create_directory(path); }}};
+    // A null device of the test's own, where it may make one.
+    const auto plantDevice = [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)); };
+    if (plantDevice(folder.path("null")) == 0) {
+        fs::remove(folder.path("null"));
+        kinds.push_back({"a device", [&](const std::string& path) { ASSERT_EQ(plantDevice(path), 0); }});
+    }
     const std::string& save = data;
     for (const std::string name :
-         {"lock", "scores.sqlite", "settings.sqlite", "host.log", "host.log.1", "BinaryDatabase/scores-A.sqlite",
-          "BinaryDatabase/scores.sqlite-wal", "BinaryDatabase"}) {
+         {"lock", "scores.sqlite", "scores.sqlite-wal", "scores.sqlite-shm", "scores.sqlite-journal", "settings.sqlite",
+          "settings.sqlite-wal", "settings.sqlite-shm", "settings.sqlite-journal", "host.log", "host.log.1",
+          "BinaryDatabase/scores-A.sqlite", "BinaryDatabase/scores.sqlite-wal", "BinaryDatabase"}) {
         const std::string reason =
             name == "BinaryDatabase"     ? "prosperon/BinaryDatabase\" is not a real folder; remove it to play"
             : name.starts_with("Binary") ? "prosperon/BinaryDatabase\" holds \"" + name.substr(name.find('/') + 1) +
@@ -334,24 +356,18 @@ TEST_F(LauncherProgram, WhatIsPlantedInTheDataFolderIsRefusedAndReachesNothingOu
     EXPECT_TRUE(fs::is_regular_file(folder.path("real/BinaryDatabase/scores.sqlite")));
     EXPECT_TRUE(fs::is_regular_file(folder.path("real/host.log")));
 
-    // The journals of a save take the write protection off, but never off a file that a link leads to.
-    fs::create_symlink(outside + "file", save + "scores.sqlite-wal");
-    ChildProcess(command({"--script", "-"})).finish();
-    EXPECT_EQ(fs::status(outside + "file").permissions(), fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(readFile(outside + "file"), "kept");
-
-    // Nor is anything but a file taken for a journal: SQLite would wait on a pipe for ever.
-    fs::remove(save + "scores.sqlite-wal");
-    ASSERT_EQ(mkfifo((save + "scores.sqlite-journal").c_str(), 0644), 0);
-    ChildProcess game(command({"--script", "-"}));
-    // The alert names the folder from the home folder, as the player knows it.
-    EXPECT_TRUE(game.step("expect-text \"*scores.sqlite in ~/.local/share/prosperon.*\""));
-    const auto outcome = game.finish();
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.errors,
-                testing::MatchesRegex("error: progress cannot be saved in [^\n]*prosperon/scores.sqlite: "
-                                      "scores.sqlite-journal is not a regular file\n"));
-    EXPECT_TRUE(fs::is_fifo(save + "scores.sqlite-journal"));
+    // What a kill leaves beside the save and the settings is theirs, and is played on.
+    ChildProcess killed(command({"--script", "-"}));
+    ASSERT_TRUE(killed.step("wait 0.1"));
+    EXPECT_EQ(killed.kill().errors, "");
+    for (const char* store : {"scores.sqlite", "settings.sqlite"}) {
+        ASSERT_TRUE(fs::is_regular_file(save + store + "-wal")) << store;
+        ASSERT_TRUE(fs::is_regular_file(save + store + "-shm")) << store;
+    }
+    const auto next = ChildProcess(command({"--script", "-"})).finish();
+    EXPECT_EQ(next.status, 0);
+    EXPECT_EQ(next.errors, "");
+    EXPECT_EQ(sql(save + "settings.sqlite", "SELECT value FROM settings WHERE key='numberOfSessionPlayed'"), "4");
 }
 
 TEST_F(LauncherProgram, WhatTakesTheLogsPlaceDuringPlayIsLeftAloneInOneLineAndPlayGoesOn) {
