@@ -12,9 +12,13 @@
 namespace engine::settings {
 namespace {
 
+constexpr const char* kMakeTable = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)";
 /// By name, so that a table of the settings may hold columns of its own, in any order.
 constexpr const char* kStore =
     "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2";
+/// The making of a table that the file had no room for at opening is kept for later under the name that comes before
+/// those of the settings, since their writes need the table.
+constexpr const char* kTableWrite = "";
 
 Database store;
 std::unordered_map<std::string, std::string> values;
@@ -53,7 +57,13 @@ std::optional<std::string> findDamage(Database& file) {
     return findUnusableTable(file);
 }
 
+bool makeTable() {
+    return store.prepare(kMakeTable).run();
+}
+
 bool write(const std::string& key) {
+    // Without the table, the write could not even be prepared, which would take the disk's trouble for a refused write.
+    if (store.keeps(kTableWrite) && !store.writePending()) return false;
     return store.prepare(kStore, key, values[key]).run();
 }
 
@@ -64,7 +74,9 @@ void open() {
     const std::string path = files::writablePath() + kFile;
     if (files::size(path) == 0) Database::removeJournals(path);
     store.open(path, Database::Kind::Save, findDamage);
-    store.prepare("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)").run();
+    // A table that could not be made has nothing to read. Where the disk had no room for it, the first setting written
+    // once there is room makes it.
+    if (!makeTable()) return store.writeLater(kTableWrite, makeTable);
     for (Statement row = store.prepare("SELECT key, value FROM settings"); row.nextRow();) {
         values[row.text(0)] = row.text(1);
     }

@@ -520,6 +520,28 @@ TEST_F(EngineStorage, ASaveOnAFullDiskIsReadAndWrittenAgainOnceThereIsRoom) {
     EXPECT_EQ(sql(file, "SELECT group_concat(name) FROM rows"), "kept,saved");
 }
 
+TEST_F(EngineStorage, NewSettingsOnAFullDiskFailForWantOfRoomAndAreWrittenWholeOnceThereIsRoom) {
+    SmallDisk disk(1024 * kKilobyte);
+    if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    settings::close();
+    files::setFolders(assets.path(), disk.path());
+    disk.leaveRoom(0);
+    settings::open();
+    EXPECT_EQ(settings::database().failure(), Database::Failure::Full);
+    settings::setInteger("count", 1);
+    settings::setInteger("level", 2);
+    EXPECT_EQ(settings::database().failure(), Database::Failure::Full);
+    EXPECT_THAT(errors.take(), MatchesRegex("error: [^\n]*settings.sqlite: database or disk is full\n"));
+
+    disk.empty();
+    settings::setInteger("level", 3);
+    EXPECT_EQ(settings::database().failure(), std::nullopt);
+    settings::close();
+    EXPECT_EQ(sql(disk.path(settings::kFile), "SELECT * FROM settings ORDER BY key"), "count|1\nlevel|3");
+    files::setFolders(assets.path(), writable.path());
+    settings::open();
+}
+
 TEST_F(EngineStorage, ASaveWhoseIndexCannotBeMadeWhereThereIsRoomIsReadAndWrittenAll) {
     const std::string file = target.path("save.sqlite");
     {

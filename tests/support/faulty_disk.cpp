@@ -81,7 +81,7 @@ void copyDatabases() {
     const std::string folder = current->folder.path(std::to_string(++current->copiesMade));
     for (const std::string& database : current->databases) {
         const std::string copy = folder + '/' + fs::path(database).filename().string();
-        for (const std::string suffix : {"", "-wal"}) {
+        for (const std::string suffix : kWatchedSuffixes) {
             const std::string contents = contentsOf(database + suffix);
             if (!contents.empty()) writeFile(copy + suffix, contents);
         }
