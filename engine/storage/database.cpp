@@ -46,8 +46,7 @@ Statement::Statement(Database& database, const std::string& sql)
     if (!database.connection_) return;
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(database.connection_, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
-        ++database.failureCount_;
-        database.reportFailure();
+        database.countFailure();
     }
     statement_.reset(prepared);
 }
@@ -97,8 +96,7 @@ int Statement::step() {
     if ((result & 0xff) == SQLITE_FULL) result = database_.stepAgainWithRoom(statement_.get());
     const bool isDone = result == SQLITE_ROW || result == SQLITE_DONE;
     if (!isDone) {
-        ++database_.failureCount_;
-        database_.reportFailure();
+        database_.countFailure();
     } else if (result == SQLITE_DONE) {
         database_.noteWrite(statement_.get());
     }
@@ -200,6 +198,12 @@ void Database::prepareForSaving(const Check& check) {
     smallestLog_ = std::max(file.integer(0), kFewestLogPages);
     const auto logPages = std::max<std::uintmax_t>(smallestLog_, roomPages / 4);
     sqlite3_wal_autocheckpoint(connection_, static_cast<int>(std::min<std::uintmax_t>(logPages, kMostLogPages)));
+}
+
+void Database::countFailure() {
+    const bool hasTransactionFailed = failuresBeforeTransaction_ && failureCount_ != *failuresBeforeTransaction_;
+    ++failureCount_;
+    if (!hasTransactionFailed) reportFailure();
 }
 
 bool Database::isIntact() {

@@ -112,6 +112,8 @@ public:
     /// it is kept until that transaction reaches the file. While nothing is kept, writing costs nothing more. Opening
     /// forgets it.
     void writeLater(const std::string& name, std::function<void()> write);
+    /// Whether a write is kept for later under that name, and not being written now.
+    bool keeps(const std::string& name) const { return pending_.contains(name); }
     /// Writes at once what is kept for later, as when the program leaves the screen or ends. Gives whether nothing is
     /// left to write.
     bool writePending();
@@ -144,6 +146,10 @@ private:
     /// Whether the statement would write inside a transaction that has already failed.
     bool isRefused(sqlite3_stmt* statement) const;
     bool isIntact();
+    /// Counts a statement that failed, and takes SQLite's reason for it, unless the open transaction has failed
+    /// already: what fails after that, such as a query of a table that it could not make, follows from its first
+    /// failure.
+    void countFailure();
     /// Keeps a write of the open transaction, to write it again should the whole have to be.
     void noteWrite(sqlite3_stmt* statement);
     /// After a step that the disk had no room for: folds the log into the file, empties it and takes the step again,

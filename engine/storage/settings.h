@@ -6,8 +6,9 @@
 
 /// Small values that outlast the run, in `settings.sqlite` of the writable folder. Every change is written at once. If
 /// the file refuses one, the values still hold for this run, and what was refused is written again as the database
-/// keeps it for later (`Database::writeLater`), and on closing. A file that is damaged, or lacks the table of the
-/// settings, is kept as it is, and the values hold for this run alone.
+/// keeps it for later (`Database::writeLater`), and on closing; so is the table of a new file that the disk had no room
+/// for. A file that is damaged, or lacks a table of the settings that can be read and written by key (one that is a
+/// view, say, or has a column that may not be empty), is kept as it is, and the values hold for this run alone.
 namespace engine::settings {
 
 /// Its name in the writable folder.

@@ -3,7 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 
 #include "modes/mine/elevator.h"
 #include "modes/mine/mine.h"
@@ -183,6 +185,51 @@ TEST_F(DurabilityRefused, TheSaveAndTheSettingsFailingTogetherAreOneSpellThatEnd
         EXPECT_EQ(storedSetting("UserLevel"), std::to_string(spell));
     }
     expectReports("scores.sqlite|settings.sqlite");
+}
+
+class DurabilityRefusedFirstSettings : public DurabilityRefused, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Durability, DurabilityRefusedFirstSettings, testing::Bool(),
+                         [](const auto& save) { return save.param ? "BesideADamagedSave" : "BesideASoundSave"; });
+
+// A first launch whose settings find no room is told a full disk, as during play, and not a refused write. Once there
+// is room, the first setting written makes the file with all that was kept meanwhile, at once.
+TEST_P(DurabilityRefusedFirstSettings, AreToldAsAFullDiskAndWrittenWholeOnceThereIsRoom) {
+    const bool isSaveDamaged = GetParam();
+    std::filesystem::remove(file("settings.sqlite"));
+    if (isSaveDamaged) writeFile(file("scores.sqlite"), std::string(4096, 'x'));
+    FaultyDisk disk(file("settings.sqlite"));
+    disk.failFrom(1, SQLITE_FULL);
+    launch();
+    if (isSaveDamaged) {
+        play("expect-text \"The save is damaged*\"");
+        dismiss();
+        play("wait 0.5");
+    }
+    play("expect-text \"The disk is full. Free some space on it, and the game saves again.\"");
+    dismiss();
+    play("panel village\ntap-text +1\nwait 0.3");
+    expectNotices(0);
+
+    disk.mend();
+    disk.copyBeforeEachWrite();
+    play("tap-text +1\nwait 0.3\ntap-text +1\nwait 0.3");
+    expectNotices(0);
+    // The host counts this launch as the first.
+    EXPECT_EQ(storedSetting("numberOfSessionPlayed"), "1");
+    EXPECT_EQ(storedSetting("UserLevel"), "3");
+    // A kill at any write leaves nothing, or the table with all that was kept while there was no room and the level
+    // that brought it.
+    std::set<std::string> left;
+    for (const std::string& copy : disk.copies()) {
+        const bool isEmpty = !std::filesystem::exists(copy) || sql(copy, "SELECT count(*) FROM sqlite_master") == "0";
+        left.insert(isEmpty ? "nothing"
+                            : sql(copy,
+                                  "SELECT group_concat(key || '=' || value) FROM (SELECT * FROM settings WHERE "
+                                  "key IN ('numberOfSessionPlayed', 'UserLevel') ORDER BY key)"));
+    }
+    EXPECT_THAT(left, ElementsAre("UserLevel=2,numberOfSessionPlayed=1", "nothing"));
+    expectReports(isSaveDamaged ? "scores.sqlite|settings.sqlite" : "settings.sqlite");
 }
 
 TEST_F(DurabilityRefused, DamagedSettingsAreToldAtLaunchAndKeptAsTheyAre) {

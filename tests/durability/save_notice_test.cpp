@@ -258,7 +258,20 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsDamage{"CutShort",
                        [](const std::string& settings) { writeFile(settings, readFile(settings).substr(0, 1000)); }},
         // What is left is sound, but it would be made anew without the settings.
-        SettingsDamage{"WithoutItsTable", [](const std::string& settings) { sql(settings, "DROP TABLE settings"); }}),
+        SettingsDamage{"WithoutItsTable", [](const std::string& settings) { sql(settings, "DROP TABLE settings"); }},
+        // Sound too, but the game could not write them.
+        SettingsDamage{"AsAView",
+                       [](const std::string& settings) {
+                           sql(settings,
+                               "ALTER TABLE settings RENAME TO kept; CREATE VIEW settings AS SELECT * FROM kept");
+                       }},
+        SettingsDamage{"WithAColumnThatTheGameCannotFill",
+                       [](const std::string& settings) {
+                           sql(settings,
+                               "ALTER TABLE settings RENAME TO kept;"
+                               "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT, since TEXT NOT NULL);"
+                               "INSERT INTO settings SELECT key, value, 'today' FROM kept");
+                       }}),
     [](const auto& damage) { return std::string(damage.param.name); });
 
 struct LastingDuringSpell {

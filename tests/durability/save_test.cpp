@@ -500,6 +500,37 @@ TEST_F(DurabilitySave, LaunchedOnAFullDiskTheGameShowsTheProgressAndSavesItOnceT
     expectSoundDatabases();
 }
 
+TEST_F(DurabilitySave, AFirstLaunchOnAFullDiskTellsItAndSavesTheSettingsOnceThereIsRoom) {
+    SmallDisk disk(8 * 1024 * 1024);
+    if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    options.dataFolder = disk.path("data");
+    fs::create_directory(options.dataFolder);
+    disk.leaveRoom(0);
+    ChildProcess game(command());
+    // The settings' trouble ends with the disk's; the save, which could not even be made, waits for the next launch.
+    for (const std::string& alert : {std::string("The disk is full. Free some space on it, and the game saves again."),
+                                     "No save could be made in " + options.dataFolder + ". Free some space there*"}) {
+        EXPECT_TRUE(game.step("expect-text \"" + alert + "\""));
+        EXPECT_TRUE(game.step("tap 3 3"));
+        EXPECT_TRUE(game.step("wait 0.5"));
+    }
+    disk.empty();
+    game.send("panel village\ntap-text +1\nwait 0.3\n");
+    const auto outcome = game.finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, testing::ContainsRegex(kCannotSave + "settings.sqlite: database or disk is full\n"));
+    EXPECT_EQ(peek("settings.sqlite",
+                   "SELECT value FROM settings WHERE key IN ('numberOfSessionPlayed', 'UserLevel')"
+                   " ORDER BY key"),
+              "1\n1");
+
+    // The next launch, with room, goes on from those settings and makes the save.
+    EXPECT_EQ(playToTheEnd(), "");
+    EXPECT_EQ(peek("settings.sqlite", "SELECT value FROM settings WHERE key='numberOfSessionPlayed'"), "2");
+    EXPECT_EQ(peek("scores.sqlite", "SELECT amount FROM resources WHERE resid=1"), "25");
+    expectSoundDatabases();
+}
+
 TEST_F(DurabilitySave, OnANearlyFullDiskWhatTwoMinutesEarnIsSaved) {
     constexpr std::size_t kKilobyte = 1024;
     // What ten managed businesses at level 1000 earn in two minutes, as it reaches the save, on a disk that has

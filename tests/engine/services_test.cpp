@@ -148,8 +148,60 @@ TEST_F(EngineStorage, SettingsWithoutTheirTableAreKeptUnlessTheFileHoldsNothingY
     settings::setInteger("count", 4);
     EXPECT_EQ(settings::integer("count"), 4);
     settings::close();
-    EXPECT_THAT(errors.take(), MatchesRegex("error: [^\n]*settings.sqlite: no such table: settings\n"));
+    EXPECT_THAT(errors.take(), MatchesRegex("error: [^\n]*settings.sqlite: it lacks the table of the settings\n"));
     EXPECT_TRUE(readFile(settingsFile) == kept);
+}
+
+// The game reads `key` and `value`, and writes a row by its key without touching the rest of it. A table that lets it
+// do so is its own, whatever else it holds; any other is kept as it is, as damaged settings are.
+TEST_F(EngineStorage, SettingsAreKeptUnlessTheGameCanReadTheirTableAndWriteItByKey) {
+    struct Case {
+        const char* table;
+        /// For a table that the game can use, a row of its own with what else the table keeps beside it; none for one
+        /// that it cannot.
+        const char* row;
+        /// The row once the game has set `count` to 3, or why the file is kept.
+        const char* outcome;
+    };
+    for (const auto& [table, row, outcome] : {
+             Case{"CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT)", "'count', '1'", "count|3"},
+             {"CREATE TABLE settings(value TEXT, key TEXT PRIMARY KEY) WITHOUT ROWID", "'1', 'count'", "3|count"},
+             {"CREATE TABLE Settings(id INTEGER PRIMARY KEY NOT NULL, Key TEXT NOT NULL UNIQUE, Value TEXT, "
+              "note TEXT NOT NULL DEFAULT '')",
+              "1, 'count', '1', 'kept'", "1|count|3|kept"},
+             {"CREATE TABLE rows(key TEXT PRIMARY KEY, value TEXT); CREATE VIEW settings AS SELECT * FROM rows",
+              nullptr, "its settings are a view, not a table"},
+             {"CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT, note TEXT NOT NULL)", nullptr,
+              "the table of the settings has a column that may not be empty: note"},
+             {"CREATE TABLE settings(key TEXT, value TEXT)", nullptr,
+              "the table of the settings has no key to replace a row by"},
+             {"CREATE TABLE settings(key TEXT, value TEXT, PRIMARY KEY(key, value))", nullptr,
+              "the table of the settings has no key to replace a row by"},
+             {"CREATE TABLE settings(key INTEGER PRIMARY KEY, value TEXT)", nullptr,
+              "the table of the settings has no key to replace a row by"},
+             {"CREATE TABLE settings(key TEXT PRIMARY KEY, amount TEXT)", nullptr,
+              "the table of the settings lacks key or value"},
+         }) {
+        SCOPED_TRACE(table);
+        settings::close();
+        std::filesystem::remove(settingsFile);
+        sql(settingsFile, table);
+        if (row) sql(settingsFile, std::string("INSERT INTO settings VALUES(") + row + ")");
+        const std::string kept = readFile(settingsFile);
+        settings::open();
+        EXPECT_EQ(settings::integer("count", 7), row ? 1 : 7);
+        settings::setInteger("count", 3);
+        EXPECT_EQ(settings::integer("count"), 3);
+        EXPECT_EQ(settings::database().failure(), row ? std::nullopt : std::optional(Database::Failure::Damaged));
+        settings::close();
+        if (row) {
+            EXPECT_EQ(errors.take(), "");
+            EXPECT_EQ(sql(settingsFile, "SELECT * FROM settings"), outcome);
+        } else {
+            EXPECT_THAT(errors.take(), MatchesRegex("error: [^\n]*settings.sqlite: " + std::string(outcome) + "\n"));
+            EXPECT_TRUE(readFile(settingsFile) == kept);
+        }
+    }
 }
 
 TEST_F(EngineStorage, ASettingThatCouldNotBeWrittenGoesWithTheNextWrite) {
@@ -472,6 +524,28 @@ TEST_F(EngineStorage, ASaveOnAFullDiskIsReadAndWrittenAgainOnceThereIsRoom) {
     EXPECT_EQ(names(save), "kept,saved");
     save.close();
     EXPECT_EQ(sql(file, "SELECT group_concat(name) FROM rows"), "kept,saved");
+}
+
+TEST_F(EngineStorage, NewSettingsOnAFullDiskFailForWantOfRoomAndAreWrittenWholeOnceThereIsRoom) {
+    SmallDisk disk(1024 * kKilobyte);
+    if (!disk.isMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    settings::close();
+    files::setFolders(assets.path(), disk.path());
+    disk.leaveRoom(0);
+    settings::open();
+    EXPECT_EQ(settings::database().failure(), Database::Failure::Full);
+    settings::setInteger("count", 1);
+    settings::setInteger("level", 2);
+    EXPECT_EQ(settings::database().failure(), Database::Failure::Full);
+    EXPECT_THAT(errors.take(), MatchesRegex("error: [^\n]*settings.sqlite: database or disk is full\n"));
+
+    disk.empty();
+    settings::setInteger("level", 3);
+    EXPECT_EQ(settings::database().failure(), std::nullopt);
+    settings::close();
+    EXPECT_EQ(sql(disk.path(settings::kFile), "SELECT * FROM settings ORDER BY key"), "count|1\nlevel|3");
+    files::setFolders(assets.path(), writable.path());
+    settings::open();
 }
 
 TEST_F(EngineStorage, ASaveWhoseIndexCannotBeMadeWhereThereIsRoomIsReadAndWrittenAll) {

@@ -90,7 +90,7 @@ void copyDatabases(FaultyDisk::Trouble& trouble) {
     const std::string folder = trouble.folder.path(std::to_string(++trouble.copiesMade));
     for (const std::string& database : trouble.databases) {
         const std::string copy = folder + '/' + fs::path(database).filename().string();
-        for (const std::string suffix : {"", "-wal"}) {
+        for (const std::string suffix : kWatchedSuffixes) {
             const std::string contents = contentsOf(database + suffix);
             if (!contents.empty()) writeFile(copy + suffix, contents);
         }

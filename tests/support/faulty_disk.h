@@ -26,8 +26,8 @@ public:
     /// Counting from the last `mend`, the Nth write or sync alone fails with `code`, as on a disk that was full for the
     /// moment.
     void failOnly(int count, int code);
-    /// From now until `mend`, copies the files and their logs before each write, as a kill at that moment would leave
-    /// them. Each copy is in a folder of its own, under the file names of the originals.
+    /// From now until `mend`, copies the files with their logs or journals before each write, as a kill at that moment
+    /// would leave them. Each copy is in a folder of its own, under the file names of the originals.
     void copyBeforeEachWrite();
     /// From now until `mend`, the index beside the log cannot be made or mapped: SQLite's calls for it fail with `code`
     /// (such as SQLITE_IOERR_SHMSIZE), as on a disk that refuses it however much room it has.
@@ -37,8 +37,8 @@ public:
 
     /// Since the last `failFrom`.
     bool hasFailed() const;
-    /// The copies of the first file made since the last `copyBeforeEachWrite`, oldest first, each with its log and the
-    /// copies of the other files beside it.
+    /// The copies of the first file made since the last `copyBeforeEachWrite`, oldest first, each with its log or
+    /// journal and the copies of the other files beside it.
     const std::vector<std::string>& copies() const;
 
     /// What was asked for and what came of it, which the layer below SQLite reads.
