@@ -29,6 +29,8 @@ TEST(AssetBuild, RefusesListsThatMustBeAsLongAsEachOtherAndBuildsNothing) {
          "(1, 1, 0, 3, 14)", "COLUMNS (6) and row 1 of UNITS_A (5)"},
         {"a manager's portrait forgotten", "recipes/tycoon/portraits.py", "inventor, astronaut)", "inventor)",
          "MANAGERS (9) and BUSINESSES (10)"},
+        {"a business's product tier forgotten", "recipes/tycoon/trades/juice.py", ", coconut, pineapple)", ", coconut)",
+         "TIERS (5) and PRODUCTS of Juice Bar (4)"},
         {"a prize of the treasure hunt without its place", "recipes/promotion/trailers.py", ", (230, -56))", ")",
          "loot (6) and spots (5)"},
     };

@@ -4,6 +4,7 @@ from collections.abc import Callable
 from dataclasses import dataclass
 from types import ModuleType
 
+from kit.lists import paired
 from kit.outputs import Picture
 from kit.palette import BLUE, GREEN, LEAF, NAVY, ORANGE, PINK, PURPLE, RED, TURQUOISE, WHITE, shade
 from kit.svg import circle, document, path, place
@@ -12,6 +13,9 @@ from recipes.tycoon.shapes import around, outlined
 from recipes.tycoon.trades import bakery, flowers, jewels, juice, motors, music, robots, ships, space, toys
 
 FIRST_UNIT_ID = 1001
+# The game shows a business's product of the tier that its milestones have reached: the first and one more at each of
+# four of them.
+TIERS = tuple(range(1, 6))
 
 
 @dataclass(frozen=True)
@@ -52,5 +56,5 @@ def recipes():
         stem = f"Images/Prosperon/Product/{unit_id}/{unit_id}"
         yield Picture(f"{stem}-bg.png", backdrop(business.trade.scenery()))
         yield Picture(f"{stem}-logo.png", logo(business))
-        for tier, draw in enumerate(business.trade.PRODUCTS, 1):
+        for tier, draw in paired(("TIERS", TIERS), (f"PRODUCTS of {business.name}", business.trade.PRODUCTS)):
             yield Picture(f"{stem}-product-{tier}.png", product(draw))
