@@ -50,14 +50,22 @@ protected:
         if (std::string(GetParam()) == "quit") launcher.reset();
     }
 
-    /// Opens a mine of one shaft whose shaft, lift and storage each have their stage of the tutorial still to do.
-    void openMineInTutorial(const std::string& shaftOre, const std::string& liftOre) {
+    /// Opens a mine of one shaft whose shaft, lift and storage each have their stage of the tutorial still to do, and
+    /// finishes the shaft's and the lift's stages, as the workers' first deliveries to them do, on a disk that refuses
+    /// to write them.
+    MinerPanel& refuseTheFirstStagesOfTheMine(FaultyDisk& disk, const std::string& shaftOre,
+                                              const std::string& liftOre) {
         save("UPDATE resources SET amount='1000' WHERE resid=1");
         save("INSERT INTO my_mine (level, managerid, storage) VALUES (1, -1, '" + shaftOre + "')");
         save("INSERT INTO my_elevator (level, managerid, storage) VALUES (1, -1, '" + liftOre + "')");
         save("INSERT INTO my_storage (level, managerid) VALUES (1, -1)");
         launch();
         play("panel mine\nwait 0.05");
+        disk.failFrom(1, SQLITE_IOERR_WRITE);
+        MinerPanel& mine = *MinerPanel::sharedManager();
+        mine.finishShaftStage();
+        mine.finishLiftStage();
+        return mine;
     }
 };
 
@@ -86,13 +94,7 @@ TEST_P(DurabilityRefusedUntilLeaving, TheMineTutorialsStagesThatTheSaveRefusedAr
             "SELECT managerid FROM my_storage");
     };
     FaultyDisk disk(file("scores.sqlite"));
-    openMineInTutorial("0", "0");
-    disk.failFrom(1, SQLITE_IOERR_WRITE);
-    // What the workers' first deliveries to each of them call.
-    MinerPanel& mine = *MinerPanel::sharedManager();
-    mine.finishShaftStage();
-    mine.finishLiftStage();
-    mine.finishStorageStage();
+    refuseTheFirstStagesOfTheMine(disk, "0", "0").finishStorageStage();
     ASSERT_TRUE(disk.hasFailed());
     disk.mend();
     EXPECT_EQ(stages(), "-1\n-1\n-1");
@@ -117,13 +119,8 @@ TEST_P(DurabilityRefusedUntilLeaving, TheMineTutorialsRefusedStagesSaveTheOreTha
             "my_elevator UNION ALL SELECT amount FROM resources WHERE resid=1");
     };
     FaultyDisk disk(file("scores.sqlite"));
-    // The shaft and the lift each hold ore for the next worker up.
-    openMineInTutorial("1000", "1500");
-    // What the miner's and the lift's first deliveries call, both refused and kept.
-    disk.failFrom(1, SQLITE_IOERR_WRITE);
-    MinerPanel& mine = *MinerPanel::sharedManager();
-    mine.finishShaftStage();
-    mine.finishLiftStage();
+    // The shaft and the lift each hold ore for the next worker up; their stages are refused and kept.
+    MinerPanel& mine = refuseTheFirstStagesOfTheMine(disk, "1000", "1500");
     const auto playUntil = [this](const std::function<bool()>& isDone) {
         for (int step = 0; step < 600 && !isDone(); ++step) play("wait 0.1");
         ASSERT_TRUE(isDone());
